@@ -1,0 +1,23 @@
+#pragma once
+// The program-wide state: one owned object, passed by reference, so that every test can start
+// from a fresh program.
+#include "fields/VectorField.h"
+#include "macro/RunState.h"
+#include "ui/LogView.h"
+#include "ui/Ui.h"
+
+namespace marovane {
+
+struct Program {
+    explicit Program(ui::Ui& ui) : ui(ui) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    ui::Ui& ui;
+    VectorField field;
+    BufferField buffer;
+    RunState run;
+    ui::LogView log; // the log window's view; collects pieces while the window is hidden
+};
+
+} // namespace marovane

@@ -1,0 +1,62 @@
+#include "ui/ScriptedUi.h"
+
+namespace marovane::ui {
+
+Answer DefaultAnswer(const MessageBoxRequest& request) {
+    static constexpr Answer sets[][3] = {
+        {Answer::Ok, Answer::Ok, Answer::Ok},
+        {Answer::Ok, Answer::Cancel, Answer::Cancel},
+        {Answer::Abort, Answer::Retry, Answer::Ignore},
+        {Answer::Yes, Answer::No, Answer::Cancel},
+        {Answer::Yes, Answer::No, Answer::No},
+        {Answer::Retry, Answer::Cancel, Answer::Cancel},
+    };
+    int position = request.defaultButton < 1 || request.defaultButton > 3 ? 1 : request.defaultButton;
+    return sets[static_cast<int>(request.buttons)][position - 1];
+}
+
+Answer ScriptedUi::messageBox(const MessageBoxRequest& request) {
+    boxes.push_back(request);
+    if (boxAnswers.empty()) return DefaultAnswer(request);
+    BoxScript script = std::move(boxAnswers.front());
+    boxAnswers.pop_front();
+    if (auto* fixed = std::get_if<Answer>(&script)) return *fixed;
+    return std::get<1>(script)(request);
+}
+
+std::optional<std::string> ScriptedUi::inputBox(const InputBoxRequest& request) {
+    inputs.push_back(request);
+    if (inputAnswers.empty()) return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedUi::fileDialog(const FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedUi::printLog(const LogView&, bool) {
+    ++printCalls;
+    if (printAnswers.empty()) return false;
+    bool answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedUi::showHelp(const std::string& helpFile, HelpCommand command, int context) {
+    helpCalls.push_back({helpFile, command, context});
+}
+
+void ScriptedUi::pumpEvents() {
+    ++pumpCount;
+    if (onPumpEvents) onPumpEvents();
+}
+
+void ScriptedUi::setBusy(bool busy) { busyDepth += busy ? 1 : -1; }
+
+} // namespace marovane::ui
