@@ -1,5 +1,7 @@
 #include "ui/ScriptedUi.h"
 
+#include "ui/LogView.h"
+
 namespace marovane::ui {
 
 Answer DefaultAnswer(const MessageBoxRequest& request) {
@@ -58,5 +60,45 @@ void ScriptedUi::pumpEvents() {
 }
 
 void ScriptedUi::setBusy(bool busy) { busyDepth += busy ? 1 : -1; }
+
+bool ScriptedProgressWindow::userCloses() {
+    if (!open) return false;
+    if (askClose_ && !askClose_()) return false;
+    open = false;
+    return true;
+}
+
+void ScriptedProgressWindow::show(int max, std::function<bool()> userWantsToClose) {
+    open = true;
+    ++showCount;
+    maximum = max;
+    value = 0;
+    caption = "Fortschritt";
+    title = "Marovane  -  Makro wird bearbeitet";
+    askClose_ = std::move(userWantsToClose);
+}
+
+void ScriptedProgressWindow::setEventLabel(const std::string& text) {
+    eventLabel = text;
+    eventLabels.push_back(text);
+}
+
+void ScriptedProgressWindow::setTitle(const std::string& t) {
+    title = t;
+    titles.push_back(t);
+}
+
+void ScriptedUi::showLogWindow(LogView& log) {
+    ++logWindowShows;
+    shownLog = log.plainText();
+    if (onLogWindowShown) onLogWindowShown();
+}
+
+double ScriptedUi::secondsSinceMidnight() {
+    if (clock.empty()) return 0;
+    double now = clock.front();
+    if (clock.size() > 1) clock.pop_front();
+    return now;
+}
 
 } // namespace marovane::ui

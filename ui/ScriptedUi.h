@@ -9,6 +9,35 @@
 
 namespace marovane::ui {
 
+// Records what the run loop shows; `userCloses()` acts as the user closing the window.
+class ScriptedProgressWindow : public ProgressWindow {
+  public:
+    bool open = false;
+    bool minimised = false;
+    int maximum = 0, value = 0;
+    std::string fileLabel, eventLabel, caption, title;
+    std::vector<std::string> titles;      // every title set, in order
+    std::vector<std::string> eventLabels; // every event label set, in order
+    int showCount = 0;
+
+    // The user closes the window: true when it closed (the stop question was answered Yes).
+    bool userCloses();
+
+    void show(int maximum, std::function<bool()> userWantsToClose) override;
+    void close() override { open = false; }
+    bool isOpen() const override { return open; }
+    void setFileLabel(const std::string& text) override { fileLabel = text; }
+    void setEventLabel(const std::string& text) override;
+    void setFrameCaption(const std::string& text) override { caption = text; }
+    std::string frameCaption() const override { return caption; }
+    void setValue(int v) override { value = v; }
+    bool isMinimised() const override { return minimised; }
+    void setTitle(const std::string& t) override;
+
+  private:
+    std::function<bool()> askClose_;
+};
+
 class ScriptedUi : public Ui {
   public:
     // An answer may be computed when the box appears (to change the world before answering).
@@ -40,6 +69,18 @@ class ScriptedUi : public Ui {
     void showHelp(const std::string& helpFile, HelpCommand command, int context) override;
     void pumpEvents() override;
     void setBusy(bool busy) override;
+
+    ScriptedProgressWindow progress;
+    bool mainWindowVisible = true;
+    int logWindowShows = 0;
+    std::string shownLog;  // plain text of the log when it was last shown
+    std::deque<double> clock; // answers of secondsSinceMidnight; the last one repeats
+    std::function<void()> onLogWindowShown;
+
+    ProgressWindow& progressWindow() override { return progress; }
+    void setMainWindowVisible(bool visible) override { mainWindowVisible = visible; }
+    void showLogWindow(LogView& log) override;
+    double secondsSinceMidnight() override;
 };
 
 // The answer a box gives when its default button is pressed.

@@ -2,6 +2,7 @@
 // The one seam between the core and the screen. Everything the core asks of the user or the
 // windowing toolkit goes through this interface; the Qt windows implement it for the program,
 // ScriptedUi implements it for the tests.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,26 @@ enum class HelpCommand { Contents, Index, Context };
 
 class LogView;
 
+// The progress window of a macro run. The run loop fills it; the user may close it, which asks
+// the handler given to show() whether to let it close (the stop question).
+class ProgressWindow {
+  public:
+    virtual ~ProgressWindow() = default;
+    // Loads and shows the window modeless: bar from 0 to `maximum`, value 0, designed captions.
+    virtual void show(int maximum, std::function<bool()> userWantsToClose) = 0;
+    // Closed by the program itself: no question.
+    virtual void close() = 0;
+    // False once closed (by the program or by the user); updates then change nothing visible.
+    virtual bool isOpen() const = 0;
+    virtual void setFileLabel(const std::string& text) = 0;
+    virtual void setEventLabel(const std::string& text) = 0;
+    virtual void setFrameCaption(const std::string& text) = 0;
+    virtual std::string frameCaption() const = 0;
+    virtual void setValue(int value) = 0;
+    virtual bool isMinimised() const = 0;
+    virtual void setTitle(const std::string& title) = 0;
+};
+
 class Ui {
   public:
     virtual ~Ui() = default;
@@ -70,6 +91,15 @@ class Ui {
     // Lets windows repaint and handle pending input during long work.
     virtual void pumpEvents() = 0;
     virtual void setBusy(bool busy) = 0;
+
+    // The windows of a macro run.
+    virtual ProgressWindow& progressWindow() = 0;
+    virtual void setMainWindowVisible(bool visible) = 0;
+    // Shows the log window modally; returns when the user closed it (its view is then cleared
+    // by the caller).
+    virtual void showLogWindow(LogView& log) = 0;
+    // The platform's timer: seconds since midnight.
+    virtual double secondsSinceMidnight() = 0;
 };
 
 } // namespace marovane::ui
