@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <utility>
 
 namespace marovane {
 
@@ -31,6 +32,10 @@ std::string ErrorDescription(int number) {
 RunError::RunError(int number)
     : std::runtime_error(ErrorDescription(number)), number_(number),
       description_(ErrorDescription(number)) {}
+
+RunError::RunError(int number, std::string description, std::string source)
+    : std::runtime_error(description), number_(number), description_(std::move(description)),
+      source_(std::move(source)) {}
 
 int ErrnoToRunError(int errnoValue, const std::string& path) {
     switch (errnoValue) {

@@ -25,12 +25,16 @@ enum RunErrorNumber : int {
 class RunError : public std::runtime_error {
   public:
     explicit RunError(int number);
+    // An error raised with a description (and source) of its own, as a user-defined error is.
+    RunError(int number, std::string description, std::string source = {});
     int number() const { return number_; }
     const std::string& description() const { return description_; }
+    const std::string& source() const { return source_; }
 
   private:
     int number_;
     std::string description_;
+    std::string source_;
 };
 
 // German description of a run-time error number.
