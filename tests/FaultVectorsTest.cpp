@@ -1,0 +1,413 @@
+#include "fields/FaultVectors.h"
+#include "fields/FieldLoader.h"
+#include "fields/RunError.h"
+#include "tests/SyntheticField.h"
+#include "tests/TestSupport.h"
+
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+#include <utility>
+
+namespace marovane {
+namespace {
+
+using test::FillField;
+using test::PointValue;
+
+// The 22 parameters with everything off; cases switch on what they test.
+struct Search {
+    bool chkAbsDeviation = false;
+    double absDeviation = 0;
+    bool chkAbsInterval = false, absIntOut = true;
+    double absIntMin = 0, absIntMax = 0;
+    bool chkDirDeviation = false;
+    double dirDeviation = 0;
+    bool chkXComp = false, xCompIntOut = true;
+    double xCompIntMin = 0, xCompIntMax = 0;
+    bool chkYComp = false, yCompIntOut = true;
+    double yCompIntMin = 0, yCompIntMax = 0;
+    std::int16_t type = CompareLocalMean;
+    std::int32_t windowX = 1, windowY = 1;
+    double userX = 0, userY = 0;
+    bool logicalOr = true;
+
+    void run(Program& p) const {
+        FindFaultVectors(p, chkAbsDeviation, absDeviation, chkAbsInterval, absIntOut, absIntMin,
+                         absIntMax, chkDirDeviation, dirDeviation, chkXComp, xCompIntOut,
+                         xCompIntMin, xCompIntMax, chkYComp, yCompIntOut, yCompIntMin, yCompIntMax,
+                         type, windowX, windowY, userX, userY, logicalOr);
+    }
+};
+
+// A single-row field from vectors and a status text ('1' valid, '.' invalid, '5' fault mark).
+void FillRow(VectorField& f, const std::vector<WindowVector>& vectors, const std::string& st) {
+    FillField(f, static_cast<int>(vectors.size()), 1, [&](int i, int) {
+        const WindowVector& v = vectors[static_cast<std::size_t>(i - 1)];
+        return PointValue{v.x, v.y, test::PictureStatus({st}, i, 1)};
+    });
+}
+
+const double RightAngle = ArcCos(0) / 3.141592654 * 180;
+
+TEST(FaultVectors, CriteriaOnSmallRows) {
+    struct Case {
+        const char* name;
+        std::vector<WindowVector> vectors;
+        std::string statuses;
+        Search search;
+        std::string expected;
+    };
+    const std::vector<WindowVector> ones = {{1, 0}, {1, 0}, {1, 0}};
+    const Case cases[] = {
+        {"1x1 window, local mean, magnitude",
+         ones,
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10, .windowX = 0, .windowY = 0},
+         "..."},
+        {"1x1 window, median, direction",
+         ones,
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = 10, .type = 3, .windowX = 0, .windowY = 0},
+         "..."},
+        {"isolated vectors, local mean",
+         {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}},
+         "1.1.1",
+         {.chkAbsDeviation = true, .absDeviation = 10},
+         "....."},
+        {"isolated vectors, median",
+         {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}},
+         "1.1.1",
+         {.chkDirDeviation = true, .dirDeviation = 10, .type = 3},
+         "....."},
+        {"user vector 0, magnitude",
+         ones,
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10, .type = 4},
+         "..."},
+        {"user vector 0, direction",
+         ones,
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = 10, .type = 4},
+         "..."},
+        {"vector 0, direction",
+         {{1, 0}, {0, 0}, {2, 0}},
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = 10, .type = 4, .userX = 1},
+         "1.1"},
+        {"magnitude deviation at the limit",
+         {{5, 0}, {3, 0}, {4, 0}},
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 25, .type = 4, .userX = 4},
+         "111"},
+        {"magnitude deviation beyond",
+         {{5, 0}, {3, 0}, {4, 0}},
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 24.9, .type = 4, .userX = 4},
+         "..1"},
+        {"direction at the limit",
+         {{0, 2}, {1, 1}, {3, 0}},
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = RightAngle, .type = 4, .userX = 1},
+         "111"},
+        {"direction beyond",
+         {{0, 2}, {1, 1}, {3, 0}},
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = 44, .type = 4, .userX = 1},
+         "..1"},
+        {"opposite direction",
+         {{2, 0}, {-2, 0}},
+         "11",
+         {.chkDirDeviation = true, .dirDeviation = 179, .type = 4, .userX = 1},
+         "1."},
+        // the reference of the local mean is the mean magnitude (1), its direction test uses the
+        // mean vector (0, 0)
+        {"local mean reference, magnitude",
+         {{1, 0}, {1, 0}, {-1, 0}},
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10},
+         "111"},
+        {"local mean vector, direction",
+         {{1, 0}, {1, 0}, {-1, 0}},
+         "111",
+         {.chkDirDeviation = true, .dirDeviation = 10},
+         "1.."},
+        // mean (2, 0) of the valid vectors only, the invalid (100, 0) left out
+        {"field mean",
+         {{1, 0}, {1, 0}, {1, 0}, {5, 0}, {100, 0}},
+         "1111.",
+         {.chkAbsDeviation = true, .absDeviation = 60, .type = 2},
+         "111.."},
+        // point 2 is compared with (10, 0) although point 1 was found faulty before it
+        {"marks still count as neighbours",
+         {{10, 0}, {1, 0}, {1, 0}},
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 50},
+         "..1"},
+        {"window wider than any grid",
+         ones,
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10, .windowX = INT_MAX, .windowY = INT_MAX},
+         "111"},
+        {"status 5 before the search",
+         ones,
+         "151",
+         {.chkAbsInterval = true, .absIntMin = 0, .absIntMax = 100},
+         "1.1"},
+        // magnitude 5 is outside [0, 1] and x = 3 too, y = 4 lies inside [0, 10]
+        {"OR with two of three",
+         {{3, 4}},
+         "1",
+         {.chkAbsInterval = true,
+          .absIntMax = 1,
+          .chkXComp = true,
+          .xCompIntMax = 1,
+          .chkYComp = true,
+          .yCompIntMax = 10},
+         "."},
+        {"AND with two of three",
+         {{3, 4}},
+         "1",
+         {.chkAbsInterval = true,
+          .absIntMax = 1,
+          .chkXComp = true,
+          .xCompIntMax = 1,
+          .chkYComp = true,
+          .yCompIntMax = 10,
+          .logicalOr = false},
+         "1"},
+        {"AND with all three",
+         {{3, 4}},
+         "1",
+         {.chkAbsInterval = true,
+          .absIntMax = 1,
+          .chkXComp = true,
+          .xCompIntMax = 1,
+          .chkYComp = true,
+          .yCompIntMax = 3,
+          .logicalOr = false},
+         "."},
+    };
+    for (const auto& c : cases) {
+        test::Fixture fx;
+        VectorField& f = fx.program.field;
+        FillRow(f, c.vectors, c.statuses);
+        int before = f.ValidVectorCount;
+        c.search.run(fx.program);
+        EXPECT_EQ(test::StatusPicture(f)[0], c.expected) << c.name;
+        EXPECT_EQ(f.ValidVectorCount, test::CountValidStatuses(f)) << c.name;
+        EXPECT_LE(f.ValidVectorCount, before) << c.name;
+        for (std::size_t k = 0; k < c.vectors.size(); ++k)
+            EXPECT_EQ(f.CompX(static_cast<int>(k) + 1, 1), c.vectors[k].x) << c.name;
+        EXPECT_EQ(fx.log(), "Fehlerhafte Vektoren suchen... fertig\r\n") << c.name;
+    }
+}
+
+// The bounds themselves are never faulty, whether the interval is allowed or forbidden.
+TEST(FaultVectors, IntervalBoundsBelongToTheAllowedSide) {
+    struct Case {
+        const char* name;
+        Search search;
+        std::vector<WindowVector> vectors;
+    };
+    const Case cases[] = {
+        {"magnitude",
+         {.chkAbsInterval = true, .absIntMin = 3, .absIntMax = 5},
+         {{3, 0}, {0, 5}, {2.9, 0}, {0, 5.1}, {0, -4}}},
+        {"x component",
+         {.chkXComp = true, .xCompIntMin = 3, .xCompIntMax = 5},
+         {{3, 9}, {5, -9}, {2.9, 0}, {5.1, 0}, {4, 1}}},
+        {"y component",
+         {.chkYComp = true, .yCompIntMin = 3, .yCompIntMax = 5},
+         {{9, 3}, {-9, 5}, {0, 2.9}, {0, 5.1}, {1, 4}}},
+    };
+    for (const auto& c : cases) {
+        for (bool out : {true, false}) {
+            Search s = c.search;
+            s.absIntOut = s.xCompIntOut = s.yCompIntOut = out;
+            test::Fixture fx;
+            FillRow(fx.program.field, c.vectors, "11111");
+            s.run(fx.program);
+            EXPECT_EQ(test::StatusPicture(fx.program.field)[0], out ? "11..1" : "1111.")
+                << c.name << (out ? " outside" : " inside");
+        }
+    }
+}
+
+TEST(FaultVectors, WithoutCriteriaNothingChangesAndNoFertig) {
+    test::Fixture fx;
+    FillRow(fx.program.field, {{1, 0}, {50, 0}}, "15");
+    Search{.type = 4}.run(fx.program);
+    EXPECT_EQ(test::StatusPicture(fx.program.field)[0], "15");
+    EXPECT_EQ(fx.program.field.ValidVectorCount, 2);
+    EXPECT_EQ(fx.log(), "Fehlerhafte Vektoren suchen... ");
+}
+
+TEST(FaultVectors, MagnitudeAndArcCos) {
+    EXPECT_EQ(Magnitude(3, -4), 5);
+    EXPECT_EQ(Magnitude(0, 0), 0);
+    EXPECT_EQ(ArcCos(1), 0);
+    EXPECT_EQ(ArcCos(-1), 3.14159265359);
+    EXPECT_EQ(ArcCos(0), 2 * std::atan(1.0));
+    EXPECT_NEAR(ArcCos(0.5), std::acos(0.5), 1e-15);
+    EXPECT_NEAR(ArcCos(-0.8), std::acos(-0.8), 1e-15);
+    for (double bad : {1.0000001, -1.5}) {
+        try {
+            ArcCos(bad);
+            ADD_FAILURE() << bad;
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), 5);
+            EXPECT_EQ(e.description(), "Unzulässiges Argument in ArcCos");
+        }
+    }
+}
+
+// The selection sort exactly as written: largest first, the first maximum above 0 swapped into
+// place, positions 1..count.
+CompareVector ReferenceMedian(std::vector<WindowVector> list) {
+    std::size_t c = list.size();
+    if (c == 0) return {};
+    auto mag = [&](std::size_t p) { return Magnitude(list[p - 1].x, list[p - 1].y); };
+    for (std::size_t a = 1; a + 1 <= c; ++a) {
+        double largest = 0;
+        std::size_t found = 0;
+        for (std::size_t b = a; b <= c; ++b)
+            if (mag(b) > largest) {
+                largest = mag(b);
+                found = b;
+            }
+        if (found) std::swap(list[a - 1], list[found - 1]);
+    }
+    if (c % 2 == 0) {
+        const WindowVector &p = list[c / 2 - 1], &q = list[c / 2];
+        return {(p.x + q.x) / 2, (p.y + q.y) / 2, (mag(c / 2) + mag(c / 2 + 1)) / 2, true};
+    }
+    const WindowVector& m = list[(c - 1) / 2];
+    return {m.x, m.y, mag((c - 1) / 2 + 1), true};
+}
+
+void ExpectSame(const CompareVector& got, const CompareVector& want, const std::string& what) {
+    EXPECT_EQ(got.available, want.available) << what;
+    EXPECT_EQ(got.x, want.x) << what;
+    EXPECT_EQ(got.y, want.y) << what;
+    EXPECT_EQ(got.reference, want.reference) << what;
+}
+
+TEST(FaultVectors, MedianFollowsTheSelectionSortIncludingTies) {
+    struct Case {
+        const char* name;
+        std::vector<WindowVector> list;
+        CompareVector median;
+    };
+    const Case cases[] = {
+        {"magnitudes 3 1 4 2", {{0, 3}, {1, 0}, {4, 0}, {0, -2}}, {0, 0.5, 2.5, true}},
+        {"odd count", {{5, 0}, {1, 0}, {0, -3}}, {0, -3, 3, true}},
+        {"single", {{2, 1}}, {2, 1, Magnitude(2, 1), true}},
+        {"ties keep their order", {{5, 0}, {0, 5}, {3, 4}, {-5, 0}}, {1.5, 4.5, 5, true}},
+        // swaps move (0, 1) before (1, 0), so a stable sort would pick the wrong one
+        {"swaps reorder ties", {{1, 0}, {0, 5}, {0, 1}, {5, 0}, {0, -1}}, {0, 1, 1, true}},
+        {"zero vectors stay", {{0, 0}, {0, 0}, {3, 0}}, {0, 0, 0, true}},
+        {"empty", {}, {0, 0, 0, false}},
+    };
+    for (const auto& c : cases) {
+        ExpectSame(MedianByMagnitude(c.list), c.median, c.name);
+        ExpectSame(ReferenceMedian(c.list), c.median, std::string("reference ") + c.name);
+    }
+}
+
+TEST(FaultVectors, MedianMatchesTheDirectSortOnRandomTiedLists) {
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> component(-3, 3);
+    for (int round = 0; round < 3000; ++round) {
+        // mostly small windows, a few as large as a 41 x 41 window
+        std::size_t size = round < 2985 ? static_cast<std::size_t>(round % 60)
+                                        : static_cast<std::size_t>(1600 + round % 81);
+        std::vector<WindowVector> list(size);
+        for (auto& v : list)
+            v = {0.5 * component(random), 0.5 * component(random)};
+        ExpectSame(MedianByMagnitude(list), ReferenceMedian(list),
+                   "round " + std::to_string(round));
+        if (HasFailure()) return;
+    }
+}
+
+// The whole search with the median against the direct sort and the magnitude criterion, with the
+// window gathered as written: columns outer, rows inner, the point itself left out.
+std::vector<std::int32_t> ReferenceMedianSearch(const VectorField& f, int wx, int wy,
+                                                double percent) {
+    std::vector<std::int32_t> statuses;
+    for (int i = 1; i <= f.ColumnCount; ++i) {
+        for (int j = 1; j <= f.RowCount; ++j) {
+            std::int32_t s = f.VecStatus(i, j);
+            if (s >= 1) {
+                std::vector<WindowVector> list;
+                for (int n = std::max(1, i - wx); n <= std::min(f.ColumnCount, i + wx); ++n)
+                    for (int m = std::max(1, j - wy); m <= std::min(f.RowCount, j + wy); ++m)
+                        if ((n != i || m != j) && f.VecStatus(n, m) > 0)
+                            list.push_back({f.CompX(n, m), f.CompY(n, m)});
+                CompareVector c = ReferenceMedian(list);
+                double mag = Magnitude(f.CompX(i, j), f.CompY(i, j));
+                bool faulty = !(c.reference > 0) || !c.available ||
+                              c.reference * percent < std::fabs(c.reference - mag) * 100;
+                if (faulty || s == StatusFaultMark) s = StatusInvalid;
+            }
+            statuses.push_back(s);
+        }
+    }
+    return statuses;
+}
+
+std::vector<std::int32_t> Statuses(const VectorField& f) {
+    std::vector<std::int32_t> statuses;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j)
+            statuses.push_back(f.VecStatus(i, j));
+    return statuses;
+}
+
+void ExpectMedianSearchMatchesReference(Program& p, int wx, int wy, double percent) {
+    VectorField& f = p.field;
+    std::vector<std::int32_t> expected = ReferenceMedianSearch(f, wx, wy, percent);
+    int before = f.ValidVectorCount;
+    int invalidated = 0;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j)
+            invalidated += f.VecStatus(i, j) > 0 &&
+                           expected[static_cast<std::size_t>((i - 1) * f.RowCount + j - 1)] == 0;
+    Search{.chkAbsDeviation = true,
+           .absDeviation = percent,
+           .type = CompareLocalMedian,
+           .windowX = wx,
+           .windowY = wy}
+        .run(p);
+    EXPECT_EQ(Statuses(f), expected) << wx << "x" << wy;
+    EXPECT_EQ(f.ValidVectorCount, before - invalidated) << wx << "x" << wy;
+}
+
+TEST(FaultVectors, MedianSearchMatchesTheDirectSortOnRandomFields) {
+    std::mt19937 random(815);
+    std::uniform_int_distribution<int> component(-2, 2), status(-1, 6);
+    for (auto [wx, wy] : {std::pair{1, 1}, {2, 1}, {0, 3}, {4, 4}}) {
+        test::Fixture fx;
+        FillField(fx.program.field, 23, 17, [&](int, int) {
+            int s = status(random);
+            return PointValue{1.0 * component(random), 1.0 * component(random),
+                              s > 1 ? StatusValid : s};
+        });
+        ExpectMedianSearchMatchesReference(fx.program, wx, wy, 30);
+    }
+}
+
+TEST(FaultVectors, MedianSearchOnARealField) {
+    test::Fixture fx;
+    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/cavity/day2a005000.krd");
+    ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
+    fx.program.field.ValidVectorCount = test::CountValidStatuses(fx.program.field);
+    int before = fx.program.field.ValidVectorCount;
+    ExpectMedianSearchMatchesReference(fx.program, 1, 1, 50);
+    EXPECT_LT(fx.program.field.ValidVectorCount, before); // a measured field has outliers
+}
+
+} // namespace
+} // namespace marovane
