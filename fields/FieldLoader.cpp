@@ -22,6 +22,8 @@ struct ReaderEntry {
 // One line per format; the reader of a new format plugs in here.
 constexpr ReaderEntry Readers[] = {
     {"KRD", ReadKrdFile},
+    {"DAT", ReadDatFile},
+    {"VEC", ReadVecFile},
 };
 
 FieldReader ReaderFor(const std::string& fileName) {
