@@ -11,15 +11,11 @@
 #include "fields/VecFile.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string_view>
 
 namespace marovane {
 
 namespace {
-
-using BufferReader = ReadOutcome (*)(Program& program, InputFile& file);
 
 // Sizes and arrays change together, so the sizes never claim more than the arrays hold.
 void DimBuffer(BufferField& b, int columns, int rows) {
@@ -97,7 +93,7 @@ ReadOutcome ReadVecIntoBuffer(Program& program, InputFile& file) {
 
 struct BufferReaderEntry {
     std::string_view extension;
-    BufferReader reader;
+    FieldReader reader;
 };
 
 constexpr BufferReaderEntry BufferReaders[] = {
@@ -107,41 +103,12 @@ constexpr BufferReaderEntry BufferReaders[] = {
 };
 
 // Unlike the field loader, the extension is taken from the whole path.
-BufferReader BufferReaderFor(const std::string& path) {
+FieldReader BufferReaderFor(const std::string& path) {
     auto dot = path.rfind('.');
     std::string extension = UpperAscii(dot == std::string::npos ? path : path.substr(dot + 1));
     for (const auto& entry : BufferReaders)
         if (entry.extension == extension) return entry.reader;
     return nullptr;
-}
-
-void RunBufferReader(Program& program, BufferReader reader, const std::string& path) {
-    std::unique_ptr<InputFile> file;
-    try {
-        file = std::make_unique<InputFile>(path);
-    } catch (const RunError& error) {
-        ReportReaderOpenError(program, error);
-        return;
-    }
-    try {
-        ReadOutcome outcome = reader(program, *file);
-        file.reset();
-        if (outcome == ReadOutcome::FormatError) {
-            EndReaderFormatError(program);
-            return;
-        }
-        program.buffer.BufferFilePath = path;
-        WriteLog(program, "fertig\r\n");
-    } catch (const RunError& error) {
-        file.reset();
-        ReportReadError(program, error);
-    } catch (const std::bad_alloc&) {
-        file.reset();
-        ReportReadError(program, RunError(ErrOutOfMemory));
-    } catch (const std::length_error&) {
-        file.reset();
-        ReportReadError(program, RunError(ErrOutOfMemory));
-    }
 }
 
 } // namespace
@@ -156,13 +123,15 @@ void LoadBufferField(Program& program, const std::string& filePath) {
     }
     b.BufferFilePath.clear();
     DimBuffer(b, 0, 0);
-    BufferReader reader = BufferReaderFor(filePath);
+    FieldReader reader = BufferReaderFor(filePath);
     if (!reader) {
         WriteLog(program, std::string(ErrorMarker) + "    Unbekanntes Format!\r\n");
         EndReaderFormatError(program);
         return;
     }
-    RunBufferReader(program, reader, filePath);
+    if (!RunReaderGuarded(program, reader, filePath)) return;
+    b.BufferFilePath = filePath;
+    WriteLog(program, "fertig\r\n");
 }
 
 } // namespace marovane

@@ -34,19 +34,21 @@ FieldReader ReaderFor(const std::string& fileName) {
     return nullptr;
 }
 
-void RunReader(Program& program, FieldReader reader, const std::string& path) {
+} // namespace
+
+bool RunReaderGuarded(Program& program, FieldReader reader, const std::string& path) {
     std::unique_ptr<InputFile> file;
     try {
         file = std::make_unique<InputFile>(path);
     } catch (const RunError& error) {
         ReportReaderOpenError(program, error);
-        return;
+        return false;
     }
     try {
         ReadOutcome outcome = reader(program, *file);
         file.reset();
-        if (outcome == ReadOutcome::Done) WriteLog(program, "fertig\r\n");
-        else EndReaderFormatError(program);
+        if (outcome == ReadOutcome::Done) return true;
+        EndReaderFormatError(program);
     } catch (const RunError& error) {
         file.reset();
         ReportReadError(program, error);
@@ -57,9 +59,8 @@ void RunReader(Program& program, FieldReader reader, const std::string& path) {
         file.reset();
         ReportReadError(program, RunError(ErrOutOfMemory));
     }
+    return false;
 }
-
-} // namespace
 
 void LoadVectorField(Program& program, const std::string& filePath) {
     VectorField& field = program.field;
@@ -76,7 +77,7 @@ void LoadVectorField(Program& program, const std::string& filePath) {
         program.run.AbortFile = true;
         return;
     }
-    RunReader(program, reader, filePath);
+    if (RunReaderGuarded(program, reader, filePath)) WriteLog(program, "fertig\r\n");
 }
 
 } // namespace marovane

@@ -19,6 +19,11 @@ ReadOutcome ReadKrdFile(Program& program, InputFile& file);
 ReadOutcome ReadDatFile(Program& program, InputFile& file);
 ReadOutcome ReadVecFile(Program& program, InputFile& file);
 
+// Opens the file and runs the reader with the reader reports: an open or read error, or a format
+// error's common ending, is logged and sets AbortFile. True when the reader finished; the caller
+// then completes the line with "fertig".
+bool RunReaderGuarded(Program& program, FieldReader reader, const std::string& path);
+
 // Logs the load, sets the load defaults, chooses the reader by extension; any failure sets
 // AbortFile.
 void LoadVectorField(Program& program, const std::string& filePath);
