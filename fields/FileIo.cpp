@@ -57,7 +57,8 @@ void InputFile::read(void* target, std::size_t count) {
     require(count);
     auto* out = static_cast<char*>(target);
     std::size_t buffered = std::min(count, bufferEnd_ - bufferPos_);
-    std::memcpy(out, buffer_.data() + bufferPos_, buffered);
+    if (buffered > 0) // the buffer is empty before the first fill
+        std::memcpy(out, buffer_.data() + bufferPos_, buffered);
     bufferPos_ += buffered;
     std::size_t done = buffered;
     if (count - done >= BufferSize) { // large blocks go straight into the target

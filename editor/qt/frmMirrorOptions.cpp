@@ -1,0 +1,45 @@
+#include "editor/qt/frmMirrorOptions.h"
+
+#include "editor/qt/DialogWidgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace marovane {
+
+frmMirrorOptions::frmMirrorOptions(QWidget* parent)
+    : ParameterDialog(parent, "Spiegeln - Optionen", HelpContextId, Placement::System) {
+    auto* frmPositions = new QGroupBox("Positionen", this);
+    frmPositions->setObjectName("frmPositions");
+    chkPosX = MakeCheckBox(frmPositions, "chkPosX", "x-Komponente",
+                           "Spiegelt die Orte, an denen sich die Vektoren befinden, in x-Richtung");
+    chkPosY = MakeCheckBox(frmPositions, "chkPosY", "y-Komponente",
+                           "Spiegelt die Orte, an denen sich die Vektoren befinden, in y-Richtung");
+    chkPosX->setChecked(true);
+    auto* positions = new QVBoxLayout(frmPositions);
+    positions->addWidget(chkPosX);
+    positions->addWidget(chkPosY);
+
+    QPushButton* cmdOk = makeOkButton();
+    QPushButton* cmdCancel = makeCancelButton();
+    cmdOk->setToolTip("Bestätigt die Eingabe und spiegelt gemäß den Einstellungen");
+    cmdCancel->setToolTip("Bricht die Eingabe ab ohne zu spiegeln");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(frmPositions);
+    layout->addLayout(buttons);
+
+    // OK comes first, so that Enter at once accepts the preset directions.
+    SetTabOrder({cmdOk, cmdCancel, chkPosX, chkPosY});
+    cmdOk->setFocus();
+}
+
+} // namespace marovane
