@@ -2,6 +2,7 @@
 // The program-wide state: one owned object, passed by reference, so that every test can start
 // from a fresh program.
 #include "fields/VectorField.h"
+#include "macro/MacroEvent.h"
 #include "macro/RunState.h"
 #include "ui/LogView.h"
 #include "ui/Ui.h"
@@ -17,6 +18,8 @@ struct Program {
     VectorField field;
     BufferField buffer;
     RunState run;
+    MacroEventList macro;
+    MacroEventPtr CurrentMacroEvent; // the command being created, edited, saved, loaded or run
     ui::LogView log; // the log window's view; collects pieces while the window is hidden
 };
 

@@ -20,10 +20,9 @@ Answer DefaultAnswer(const MessageBoxRequest& request) {
 Answer ScriptedUi::messageBox(const MessageBoxRequest& request) {
     boxes.push_back(request);
     if (boxAnswers.empty()) return DefaultAnswer(request);
-    BoxScript script = std::move(boxAnswers.front());
+    auto answer = std::move(boxAnswers.front().answer);
     boxAnswers.pop_front();
-    if (auto* fixed = std::get_if<Answer>(&script)) return *fixed;
-    return std::get<1>(script)(request);
+    return answer(request);
 }
 
 std::optional<std::string> ScriptedUi::inputBox(const InputBoxRequest& request) {
@@ -99,6 +98,17 @@ double ScriptedUi::secondsSinceMidnight() {
     double now = clock.front();
     if (clock.size() > 1) clock.pop_front();
     return now;
+}
+
+void ScriptedStatisticsProgress::showBar(int max) {
+    barVisible = true;
+    maximum = max;
+    value = 0;
+}
+
+void ScriptedStatisticsProgress::setValue(int v) {
+    value = v;
+    values.push_back(v);
 }
 
 } // namespace marovane::ui

@@ -5,7 +5,7 @@
 
 #include <deque>
 #include <functional>
-#include <variant>
+#include <type_traits>
 
 namespace marovane::ui {
 
@@ -38,10 +38,33 @@ class ScriptedProgressWindow : public ProgressWindow {
     std::function<bool()> askClose_;
 };
 
+// Records the main window's state during a statistics computation; `userClosesMainWindow`
+// acts as the user closing the window and confirming.
+class ScriptedStatisticsProgress : public StatisticsProgress {
+  public:
+    bool startButtonsVisible = true;
+    bool barVisible = false;
+    int maximum = 0, value = 0;
+    std::vector<int> values; // every value set, in order
+    bool userClosesMainWindow = false;
+
+    void setStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
+    void showBar(int max) override;
+    void setValue(int v) override;
+    void hideBar() override { barVisible = false; }
+    bool closeConfirmed() const override { return userClosesMainWindow; }
+};
+
 class ScriptedUi : public Ui {
   public:
-    // An answer may be computed when the box appears (to change the world before answering).
-    using BoxScript = std::variant<Answer, std::function<Answer(const MessageBoxRequest&)>>;
+    // A fixed answer, or one computed when the box appears (to change the world before answering).
+    struct BoxScript {
+        std::function<Answer(const MessageBoxRequest&)> answer;
+        BoxScript(Answer fixed) : answer([fixed](const MessageBoxRequest&) { return fixed; }) {}
+        template <class F>
+            requires std::is_invocable_r_v<Answer, F, const MessageBoxRequest&>
+        BoxScript(F computed) : answer(std::move(computed)) {}
+    };
 
     std::deque<BoxScript> boxAnswers;
     std::deque<std::optional<std::string>> inputAnswers;
@@ -81,6 +104,9 @@ class ScriptedUi : public Ui {
     void setMainWindowVisible(bool visible) override { mainWindowVisible = visible; }
     void showLogWindow(LogView& log) override;
     double secondsSinceMidnight() override;
+
+    ScriptedStatisticsProgress statistics;
+    StatisticsProgress& statisticsProgress() override { return statistics; }
 };
 
 // The answer a box gives when its default button is pressed.

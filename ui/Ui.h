@@ -2,6 +2,8 @@
 // The one seam between the core and the screen. Everything the core asks of the user or the
 // windowing toolkit goes through this interface; the Qt windows implement it for the program,
 // ScriptedUi implements it for the tests.
+#include "ui/StatisticsProgress.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,6 +102,9 @@ class Ui {
     virtual void showLogWindow(LogView& log) = 0;
     // The platform's timer: seconds since midnight.
     virtual double secondsSinceMidnight() = 0;
+
+    // The main window's progress display of a statistics computation.
+    virtual StatisticsProgress& statisticsProgress() = 0;
 };
 
 } // namespace marovane::ui

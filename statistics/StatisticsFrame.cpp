@@ -1,0 +1,282 @@
+#include "statistics/StatisticsFrame.h"
+
+#include "fields/KrdFile.h"
+#include "fields/NumberText.h"
+#include "fields/Program.h"
+
+#include <cmath>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace marovane {
+
+namespace {
+
+enum class Outcome { Computed, NotCollection, Abandoned };
+
+std::string ErrorText(const RunError& error) {
+    return error.description() + "   (Fehler-Nr. " + TrimmedNumberText(error.number()) + ")";
+}
+
+void ShowError(Program& program, const std::string& text) {
+    ui::MessageBoxRequest box;
+    box.text = text;
+    box.title = "Marovane - Fehler";
+    box.icon = ui::Icon::Exclamation;
+    box.buttons = ui::Buttons::Ok;
+    program.ui.messageBox(box);
+}
+
+void RestoreMainWindow(Program& program) {
+    ui::StatisticsProgress& progress = program.ui.statisticsProgress();
+    progress.hideBar();
+    progress.setStartButtonsVisible(true);
+    program.ui.setBusy(false);
+}
+
+// Pumps events; false when the user ended the program meanwhile.
+bool PumpEvents(Program& program) {
+    program.ui.pumpEvents();
+    return !program.ui.statisticsProgress().closeConfirmed();
+}
+
+// The grid is uniform between the stored corner values, whatever spacing the fields had.
+void RebuildAxis(Array1<double>& pos, int count, double first, double last) {
+    pos(1) = first;
+    pos(count) = last;
+    for (int i = 2; i <= count - 1; ++i)
+        pos(i) = (last - first) / (count - 1) * (i - 1) + first;
+}
+
+void PrepareArrays(Program& program, const CollectionHeader& header) {
+    VectorField& f = program.field;
+    BufferField& buffer = program.buffer;
+    f.ColumnCount = buffer.BufferColumns = header.columns;
+    f.RowCount = buffer.BufferRows = header.rows;
+    f.PosX.dim(header.columns);
+    f.PosY.dim(header.rows);
+    f.CompX.dim(header.columns, header.rows);
+    f.CompY.dim(header.columns, header.rows);
+    f.VecStatus.dim(header.columns, header.rows);
+    buffer.BufferCompX.dim(header.columns, header.rows);
+    buffer.BufferCompY.dim(header.columns, header.rows);
+    buffer.BufferStatus.dim(header.columns, header.rows);
+    buffer.BufferFilePath.clear(); // the buffer no longer holds any file's field
+    RebuildAxis(f.PosX, header.columns, header.firstX, header.lastX);
+    RebuildAxis(f.PosY, header.rows, header.firstY, header.lastY);
+}
+
+void ReadEntry(Program& program, CollectionReader& reader, ValidMask& mask) {
+    reader.skip(SourceNameLength); // no computation uses the source name
+    reader.readComponents(program.buffer.BufferCompX.data(), program.buffer.BufferCompY.data(),
+                          program.buffer.BufferCompX.count(), mask);
+}
+
+void SumEntry(VectorField& f, const BufferField& buffer, const ValidMask& mask) {
+    const double* u = buffer.BufferCompX.data();
+    const double* v = buffer.BufferCompY.data();
+    double* sumX = f.CompX.data();
+    double* sumY = f.CompY.data();
+    std::int32_t* n = f.VecStatus.data();
+    ForEachValidPoint(mask, f.CompX.count(), [&](std::size_t b) {
+        sumX[b] += u[b];
+        sumY[b] += v[b];
+        ++n[b];
+    });
+}
+
+// Reads the collection and runs both passes; throws RunError on a read failure.
+Outcome ReadAndCompute(Program& program, CollectionReader& reader, const StatisticsSteps& steps) {
+    if (!reader.readMagic()) return Outcome::NotCollection;
+    CollectionHeader header = reader.readHeader();
+    RequireReadableCollection(header, reader.length());
+    const int count = header.entryCount;
+    ui::StatisticsProgress& progress = program.ui.statisticsProgress();
+    progress.showBar(steps.twoPass ? 2 * count : count);
+    if (!PumpEvents(program)) return Outcome::Abandoned;
+    PrepareArrays(program, header);
+    ValidMask mask(header.columns, header.rows);
+    for (int k = 1; k <= count; ++k) {
+        ReadEntry(program, reader, mask);
+        SumEntry(program.field, program.buffer, mask);
+        progress.setValue(k);
+        if (!PumpEvents(program)) return Outcome::Abandoned;
+    }
+    if (steps.twoPass) {
+        steps.middle(program.field);
+        reader.seekEntry(header.recordLength(), 1);
+        for (int k = 1; k <= count; ++k) {
+            ReadEntry(program, reader, mask);
+            steps.secondPass(program, mask);
+            progress.setValue(count + k);
+            if (!PumpEvents(program)) return Outcome::Abandoned;
+        }
+    }
+    reader.close();
+    return Outcome::Computed;
+}
+
+// Points without a result carry components 0; a result that overflowed or is undefined
+// becomes no result rather than a NaN or infinity in the file.
+void SettleStatuses(VectorField& f) {
+    double* x = f.CompX.data();
+    double* y = f.CompY.data();
+    std::int32_t* status = f.VecStatus.data();
+    f.ValidVectorCount = 0;
+    for (std::size_t b = 0; b < f.VecStatus.count(); ++b) {
+        if (status[b] > 0 && std::isfinite(x[b]) && std::isfinite(y[b])) {
+            status[b] = StatusValid;
+            ++f.ValidVectorCount;
+        } else {
+            status[b] = StatusInvalid;
+            x[b] = y[b] = 0;
+        }
+    }
+}
+
+std::string LocaleDateTimeText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // an unknown user locale keeps the classic form
+    }
+    text << std::put_time(&local, "%x %X");
+    return text.str();
+}
+
+std::string TrimBlanks(const std::string& text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void FillResultHeader(VectorField& f, const std::string& comment) {
+    f.HeaderText(1) = LocaleDateTimeText();
+    for (int k = 2; k <= 7; ++k)
+        f.HeaderText(k).clear();
+    f.ImageWidth = f.ImageHeight = 0;
+    f.InterrogationWidth = f.InterrogationHeight = 0;
+    f.GridStepX = f.GridStepY = 0;
+    f.GridOriginX = f.GridOriginY = 0;
+    f.PixelScale = f.PulseDelay = 0;
+    f.CoordShiftX = f.CoordShiftY = 0;
+    f.GalileiPointX = f.GalileiPointY = 0;
+    f.GalileiU = f.GalileiV = 0;
+    f.GalileiAtPoint = false;
+    f.StreamlineCount = f.StreamlineCount2 = 0;
+    f.UserScaleFactor = 1.0;
+    f.PaletteMin = 0;
+    f.PaletteMax = 100000;
+    f.ShowHeader = false;
+    f.ShowTable = true;
+    f.ShowVectorField = true;
+    f.ShowCoordSystem = false;
+    f.AspectRatio1to1 = false;
+    f.BackgroundNone = true;
+    f.BackgroundSwirl = f.BackgroundVorticity = false;
+    static constexpr int colours[9][3] = {{0, 0, 255}, {255, 0, 0},     {0, 200, 0},
+                                          {0, 0, 0},   {0, 150, 0},     {255, 255, 255},
+                                          {255, 0, 0}, {255, 255, 255}, {0, 255, 0}};
+    for (int k = 1; k <= 9; ++k)
+        f.ViewColor(k) = PackColour(colours[k - 1][0], colours[k - 1][1], colours[k - 1][2]);
+    f.FieldComment = comment;
+}
+
+// Creates a missing collection empty, as the read-write open of the collection does; the magic
+// test then refuses it.
+void OpenForReadingAndWriting(const std::string& path) {
+    OutputFile created(path, OpenMode::ReadWrite);
+}
+
+void ReportReadFailure(Program& program, CollectionReader& reader, const RunError& error) {
+    reader.close();
+    RestoreMainWindow(program);
+    ShowError(program, "Fehler beim Einlesen der Kollektion! Folgender Fehler ist "
+                       "aufgetreten:\n\n" +
+                           ErrorText(error));
+}
+
+} // namespace
+
+void RunStatistics(Program& program, const std::string& collectionPath,
+                   const std::string& resultPath, const StatisticsSteps& steps) {
+    program.ui.setBusy(true);
+    program.ui.statisticsProgress().setStartButtonsVisible(false);
+    std::optional<CollectionReader> reader;
+    try {
+        OpenForReadingAndWriting(collectionPath);
+        reader.emplace(collectionPath);
+    } catch (const RunError& error) {
+        RestoreMainWindow(program);
+        ShowError(program, "Die Kollektion kann nicht geöffnet werden! Folgender Fehler ist "
+                           "aufgetreten:\n\n" +
+                               ErrorText(error));
+        return;
+    }
+    Outcome outcome;
+    try {
+        outcome = ReadAndCompute(program, *reader, steps);
+    } catch (const RunError& error) {
+        ReportReadFailure(program, *reader, error);
+        return;
+    } catch (const std::bad_alloc&) {
+        ReportReadFailure(program, *reader, RunError(ErrOutOfMemory));
+        return;
+    }
+    if (outcome != Outcome::Computed) {
+        reader->close();
+        RestoreMainWindow(program);
+        if (outcome == Outcome::NotCollection)
+            ShowError(program, "Dies ist keine gültige COL-Datei!");
+        return;
+    }
+    steps.final(program.field);
+    SettleStatuses(program.field);
+    FillResultHeader(program.field, steps.commentStart + TrimBlanks(collectionPath));
+    SaveVectorField(program, resultPath);
+    RestoreMainWindow(program);
+}
+
+void SquaredSumMiddleStep(VectorField& f) {
+    double* x = f.CompX.data();
+    double* y = f.CompY.data();
+    const std::int32_t* n = f.VecStatus.data();
+    for (std::size_t b = 0; b < f.VecStatus.count(); ++b) {
+        if (n[b] < 2) continue;
+        x[b] = -(x[b] * x[b]) / n[b];
+        y[b] = -(y[b] * y[b]) / n[b];
+    }
+}
+
+void AddSquaresPass(Program& program, const ValidMask& mask) {
+    const double* u = program.buffer.BufferCompX.data();
+    const double* v = program.buffer.BufferCompY.data();
+    double* x = program.field.CompX.data();
+    double* y = program.field.CompY.data();
+    ForEachValidPoint(mask, program.field.CompX.count(), [&](std::size_t b) {
+        x[b] += u[b] * u[b];
+        y[b] += v[b] * v[b];
+    });
+}
+
+void MeanVelocity::takeFrom(const VectorField& f) {
+    MeanU.dim(f.ColumnCount, f.RowCount);
+    MeanV.dim(f.ColumnCount, f.RowCount);
+    const std::int32_t* n = f.VecStatus.data();
+    for (std::size_t b = 0; b < f.VecStatus.count(); ++b) {
+        if (n[b] < 2) continue;
+        MeanU.data()[b] = f.CompX.data()[b] / n[b];
+        MeanV.data()[b] = f.CompY.data()[b] / n[b];
+    }
+}
+
+} // namespace marovane
