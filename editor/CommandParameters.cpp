@@ -9,7 +9,9 @@ namespace marovane {
 
 namespace {
 
-std::int16_t CheckState(std::int16_t state) { return state > 0 ? 1 : 0; }
+std::int16_t CheckState(std::int16_t state) {
+    return state > 0 ? 1 : 0;
+}
 
 // A whole number inside 16 bits, whatever the stored width; 0 when it is none.
 std::int16_t StoredSmallInt(const MacroEvent& event, std::string_view key) {
@@ -145,7 +147,8 @@ void ReplaceValues(MacroEvent& event, const ParameterValues& values) {
 }
 
 void AddValues(MacroEvent& event, const ParameterValues& values) {
-    for (const auto& [key, value] : values) event.add(key, value);
+    for (const auto& [key, value] : values)
+        event.add(key, value);
 }
 
 } // namespace marovane

@@ -46,13 +46,13 @@ template <std::size_t N> const Question* Find(const Question (&table)[N], std::i
 }
 
 bool AskYesNo(Program& program, const char* text, bool yesIsDefault) {
-    return program.ui.messageBox({text, VortexCentresTitle, ui::Icon::Question,
-                                  ui::Buttons::YesNo, yesIsDefault ? 1 : 2}) == ui::Answer::Yes;
+    return program.ui.messageBox({text, VortexCentresTitle, ui::Icon::Question, ui::Buttons::YesNo,
+                                  yesIsDefault ? 1 : 2}) == ui::Answer::Yes;
 }
 
 void ReportRefusedScale(Program& program, double value, const char* rest) {
-    program.ui.messageBox({TrimmedNumberText(value) + rest, "Wert zu klein",
-                           ui::Icon::Information, ui::Buttons::Ok});
+    program.ui.messageBox(
+        {TrimmedNumberText(value) + rest, "Wert zu klein", ui::Icon::Information, ui::Buttons::Ok});
 }
 
 } // namespace
@@ -80,9 +80,12 @@ std::optional<bool> AskViewSwitch(Program& program, std::int32_t id, std::option
     int defaultButton = !preset ? 3 : *preset ? 1 : 2;
     switch (program.ui.messageBox(
         {q->text, q->title, ui::Icon::Question, ui::Buttons::YesNoCancel, defaultButton})) {
-    case ui::Answer::Yes: return true;
-    case ui::Answer::No: return false;
-    default: return std::nullopt;
+    case ui::Answer::Yes:
+        return true;
+    case ui::Answer::No:
+        return false;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -16,7 +16,7 @@ inline constexpr unsigned cdlOFNFileMustExist = 4096;
 class CommonDialog {
   public:
     std::string FileName;
-    std::string Filter; // pairs of description and pattern, each part followed by "|"
+    std::string Filter;  // pairs of description and pattern, each part followed by "|"
     int FilterIndex = 1; // 1-based
     unsigned Flags = 0;
     std::string InitDir;

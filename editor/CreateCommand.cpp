@@ -19,16 +19,22 @@ using Parameters = std::optional<ParameterValues>;
 // The prefix that each save and export command proposes; nullptr for none of them.
 const char* PrefixPreset(std::int32_t id) {
     switch (id) {
-    case 10001: return "";
+    case 10001:
+        return "";
     case 10101:
-    case 10301: return "VF of ";
+    case 10301:
+        return "VF of ";
     case 10102:
     case 10201:
-    case 10302: return "SW of ";
+    case 10302:
+        return "SW of ";
     case 10103:
-    case 10202: return "VOR of ";
-    case 10104: return "VP of ";
-    default: return nullptr;
+    case 10202:
+        return "VOR of ";
+    case 10104:
+        return "VP of ";
+    default:
+        return nullptr;
     }
 }
 
@@ -126,24 +132,35 @@ Parameters AskParameters(MacroEditor& editor, std::int32_t id, const std::string
         return PrefixPostfixValues(*texts);
     }
     switch (id) {
-    case 10002: return AskComment(editor);
-    case 20002: return AskBufferFile(editor, directoryPath);
-    case 30001: return AskFaultVectors(editor);
-    case 30002: return AskMirror(editor);
-    case 30003: return AskTrafo(editor);
+    case 10002:
+        return AskComment(editor);
+    case 20002:
+        return AskBufferFile(editor, directoryPath);
+    case 30001:
+        return AskFaultVectors(editor);
+    case 30002:
+        return AskMirror(editor);
+    case 30003:
+        return AskTrafo(editor);
     case 40201:
-    case 40202: return AskVector(editor, id);
-    case 40002: return AskVortexCentres(editor, directoryPath);
+    case 40202:
+        return AskVector(editor, id);
+    case 40002:
+        return AskVortexCentres(editor, directoryPath);
     case 50001:
     case 50002:
     case 50003:
     case 50004:
-    case 50005: return AskViewSwitchValue(editor, id);
+    case 50005:
+        return AskViewSwitchValue(editor, id);
     case 50006:
     case 50104:
-    case 50105: return AskValue(editor, id);
-    case 60001: return AskCollection(editor, directoryPath);
-    default: return ParameterValues{}; // a command without parameters
+    case 50105:
+        return AskValue(editor, id);
+    case 60001:
+        return AskCollection(editor, directoryPath);
+    default:
+        return ParameterValues{}; // a command without parameters
     }
 }
 

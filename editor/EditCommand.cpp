@@ -19,9 +19,15 @@ struct Outcome {
     bool clearSelection = false;
 };
 
-Outcome Replace(ParameterValues values) { return {std::move(values), false}; }
-Outcome EndClearing() { return {std::nullopt, true}; }
-Outcome EndKeeping() { return {std::nullopt, false}; }
+Outcome Replace(ParameterValues values) {
+    return {std::move(values), false};
+}
+Outcome EndClearing() {
+    return {std::nullopt, true};
+}
+Outcome EndKeeping() {
+    return {std::nullopt, false};
+}
 
 bool IsPrefixPostfixCommand(std::int32_t id) {
     switch (id) {
@@ -33,8 +39,10 @@ bool IsPrefixPostfixCommand(std::int32_t id) {
     case 10201:
     case 10202:
     case 10301:
-    case 10302: return true;
-    default: return false;
+    case 10302:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -45,10 +53,9 @@ Outcome EditPrefixPostfix(MacroEditor& editor, const MacroEvent& event) {
 }
 
 Outcome EditComment(MacroEditor& editor, const MacroEvent& event) {
-    auto answer =
-        editor.program.ui.inputBox({"Sie können die in den Info-Text einzufügende "
-                                    "Kommentarzeile ändern.",
-                                    CommentTitle, StoredText(event, "Comment")});
+    auto answer = editor.program.ui.inputBox({"Sie können die in den Info-Text einzufügende "
+                                              "Kommentarzeile ändern.",
+                                              CommentTitle, StoredText(event, "Comment")});
     if (!answer || TrimBlanks(*answer).empty()) return EndClearing();
     return Replace({{"Comment", *answer}});
 }
@@ -104,8 +111,8 @@ Outcome EditVortexCentres(MacroEditor& editor, const MacroEvent& event) {
     if (autoTrafo || !dialog.FileName.empty())
         return Replace({{"FileName", dialog.FileName}, {"AutoTrafo", autoTrafo}});
     editor.program.ui.messageBox(
-        {"Da nun keine Option mehr gewählt ist, wird der Makrobefehl gelöscht.",
-         VortexCentresTitle, ui::Icon::Information, ui::Buttons::Ok});
+        {"Da nun keine Option mehr gewählt ist, wird der Makrobefehl gelöscht.", VortexCentresTitle,
+         ui::Icon::Information, ui::Buttons::Ok});
     cmdDeleteMacroEvent_Click(editor.program);
     return EndKeeping();
 }
@@ -146,24 +153,35 @@ Outcome EditParameters(MacroEditor& editor, const MacroEvent& event) {
     const std::int32_t id = EventIdOf(event);
     if (IsPrefixPostfixCommand(id)) return EditPrefixPostfix(editor, event);
     switch (id) {
-    case 10002: return EditComment(editor, event);
-    case 20002: return EditBufferFile(editor, event);
-    case 30001: return EditFaultVectors(editor, event);
-    case 30002: return EditMirror(editor, event);
-    case 30003: return EditTrafo(editor, event);
+    case 10002:
+        return EditComment(editor, event);
+    case 20002:
+        return EditBufferFile(editor, event);
+    case 30001:
+        return EditFaultVectors(editor, event);
+    case 30002:
+        return EditMirror(editor, event);
+    case 30003:
+        return EditTrafo(editor, event);
     case 40201:
-    case 40202: return EditVector(editor, event, id);
-    case 40002: return EditVortexCentres(editor, event);
+    case 40202:
+        return EditVector(editor, event, id);
+    case 40002:
+        return EditVortexCentres(editor, event);
     case 50001:
     case 50002:
     case 50003:
     case 50004:
-    case 50005: return EditViewSwitch(editor, event, id);
+    case 50005:
+        return EditViewSwitch(editor, event, id);
     case 50006:
     case 50104:
-    case 50105: return EditValue(editor, event, id);
-    case 60001: return EditCollection(editor, event);
-    default: return WithoutParameters(editor);
+    case 50105:
+        return EditValue(editor, event, id);
+    case 60001:
+        return EditCollection(editor, event);
+    default:
+        return WithoutParameters(editor);
     }
 }
 

@@ -26,8 +26,8 @@ bool ConfirmAppending(Program& program) {
                "Es existiert bereits eine Datei unter diesem Namen. Diese Datei wird NICHT "
                "überschrieben! Stattdessen wird jedes ausgewählte Vektorfeld dieser Datei "
                "HINZUGEFÜGT!",
-               "Datei existiert bereits", ui::Icon::Information, ui::Buttons::OkCancel) ==
-           ui::Answer::Ok;
+               "Datei existiert bereits", ui::Icon::Information,
+               ui::Buttons::OkCancel) == ui::Answer::Ok;
 }
 
 bool ConfirmClearingReadOnly(Program& program) {

@@ -56,7 +56,9 @@ struct DatGrid {
 
 // More grid points than this are refused as out of memory (error 7): a DAT file lists only the
 // vectors that exist, so its length bounds nothing and a hostile header could claim any grid.
-constexpr std::int64_t MaxDatGridPoints = std::int64_t(1) << 24;
+// 2^22 points (a vector at every pixel of a 2048 x 2048 image) keep the field's six arrays near
+// 120 MB; 2^24 let a header of a few hundred bytes take nearly half a gigabyte.
+constexpr std::int64_t MaxDatGridPoints = std::int64_t(1) << 22;
 
 // Image size, window size and grid step from header items 8 to 10 (W "x" H each).
 DatGrid DatGridSizes(const DatHeader& header);

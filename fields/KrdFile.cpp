@@ -32,6 +32,8 @@ void ReadRecordingValues(VectorField& f, InputFile& in) {
 void ReadArrays(VectorField& f, InputFile& in) {
     if (f.ColumnCount < 1 || f.RowCount < 1) throw RunError(ErrSubscript);
     std::uint64_t points = std::uint64_t(f.ColumnCount) * std::uint64_t(f.RowCount);
+    // Divided first: the byte count of a claimed grid can pass 64 bits and wrap to a few bytes.
+    if (points > in.remaining() / (8 + 8 + 4)) throw RunError(ErrPastEndOfFile);
     in.require(8 * (std::uint64_t(f.ColumnCount) + f.RowCount) + points * (8 + 8 + 4));
     f.DimArrays(f.ColumnCount, f.RowCount);
     in.readBlock(f.PosX.data(), f.PosX.size());

@@ -13,7 +13,9 @@ namespace {
 constexpr int HelpContentsContext = 2;
 }
 
-std::string BuiltHelpFile() { return MAROVANE_HELP_FILE; }
+std::string BuiltHelpFile() {
+    return MAROVANE_HELP_FILE;
+}
 
 std::string HelpFileAtStart(const std::string& commandLine, const std::string& programFolder) {
     if (commandLine == IdeStartCommandLine) return BuiltHelpFile();

@@ -181,6 +181,7 @@ void CollectionViewer::FillListBox() {
     program_.ui.setBusy(true);
     deleteEnabled_ = false;
     lines_.clear();
+    ++listings_;
     std::optional<CollectionReader> reader;
     try {
         CreateWhenMissing(collectionFile_);

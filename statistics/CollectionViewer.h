@@ -45,6 +45,8 @@ class CollectionViewer {
     const std::string& collectionInfo() const { return collectionInfo_; }
     // lstCollectedFiles: line k - 1 is entry k.
     const std::vector<std::string>& lines() const { return lines_; }
+    // Counts the listings: a window shows the list afresh (nothing selected) when it changed.
+    int listings() const { return listings_; }
 
   private:
     bool readNames(CollectionReader& reader);
@@ -61,6 +63,7 @@ class CollectionViewer {
     std::vector<std::string> lines_;
     bool deleteEnabled_ = false;
     bool closed_ = false;
+    int listings_ = 0;
 };
 
 } // namespace marovane

@@ -1,5 +1,5 @@
-#include "EditorFixture.h"
 #include "editor/CreateCommand.h"
+#include "EditorFixture.h"
 #include "fields/FileAttributes.h"
 #include "macro/EventText.h"
 
@@ -84,9 +84,9 @@ TEST_F(CreateCommand, AfterAnInsertionTheNextCommandIsAppended) {
 
 TEST_F(CreateCommand, SaveAndExportCommandsProposeTheirPrefix) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {10001, ""},       {10101, "VF of "},  {10301, "VF of "}, {10102, "SW of "},
-        {10201, "SW of "}, {10302, "SW of "},  {10103, "VOR of "}, {10202, "VOR of "},
-        {10104, "VP of "},
+        {10001, ""},        {10101, "VF of "},  {10301, "VF of "},
+        {10102, "SW of "},  {10201, "SW of "},  {10302, "SW of "},
+        {10103, "VOR of "}, {10202, "VOR of "}, {10104, "VP of "},
     };
     for (auto [id, prefix] : cases) {
         dialogs.prefixPostfixAnswers.push_back(PrefixPostfixTexts{" sub/", "_neu "});
@@ -132,7 +132,7 @@ TEST_F(CreateCommand, CommentIsStoredAsTypedUnlessItIsBlank) {
 
 TEST_F(CreateCommand, BufferFileMustBeAVectorField) {
     const std::pair<const char*, bool> cases[] = {
-        {"/daten/a.KRD", true}, {"/daten/b.vec", true},  {"/daten/c.Dat", true},
+        {"/daten/a.KRD", true},  {"/daten/b.vec", true}, {"/daten/c.Dat", true},
         {"/daten/d.txt", false}, {"/daten/ohne", false}, {"/daten.krd/ohne", false},
     };
     for (auto [path, accepted] : cases) {
@@ -195,12 +195,13 @@ TEST_F(CreateCommand, FaultVectorCriteriaBecomeTwentyFourKeysInOrder) {
     EXPECT_FALSE(dialogs.faultVectorPresets[0]); // the designed state
     EXPECT_EQ(KeysOf(created()),
               (std::vector<std::string>{
-                  "EventId", "ChkAbsDeviation", "TxtAbsDeviation", "ChkAbsInterval",
-                  "OptAbsIntOut", "TxtAbsIntMin", "TxtAbsIntMax", "ChkDirDeviation",
-                  "TxtDirDeviation", "ChkXComp", "OptXCompIntOut", "TxtXCompIntMin",
-                  "TxtXCompIntMax", "ChkYComp", "OptYCompIntOut", "TxtYCompIntMin",
-                  "TxtYCompIntMax", "CompareVectorType", "CboLocalMiddleX", "CboLocalMiddleY",
-                  "CboMedianX", "CboMedianY", "TxtUserVectorX", "TxtUserVectorY", "LogicalOr"}));
+                  "EventId",         "ChkAbsDeviation",   "TxtAbsDeviation", "ChkAbsInterval",
+                  "OptAbsIntOut",    "TxtAbsIntMin",      "TxtAbsIntMax",    "ChkDirDeviation",
+                  "TxtDirDeviation", "ChkXComp",          "OptXCompIntOut",  "TxtXCompIntMin",
+                  "TxtXCompIntMax",  "ChkYComp",          "OptYCompIntOut",  "TxtYCompIntMin",
+                  "TxtYCompIntMax",  "CompareVectorType", "CboLocalMiddleX", "CboLocalMiddleY",
+                  "CboMedianX",      "CboMedianY",        "TxtUserVectorX",  "TxtUserVectorY",
+                  "LogicalOr"}));
     EXPECT_EQ(ValueOf<std::int16_t>(created(), "ChkAbsDeviation"), 1);
     EXPECT_EQ(ValueOf<std::int16_t>(created(), "ChkAbsInterval"), 0);
     EXPECT_EQ(ValueOf<std::int16_t>(created(), "ChkYComp"), 1);
@@ -225,8 +226,8 @@ TEST_F(CreateCommand, MirrorTransformationAndVectorKeepTheirTypes) {
     dialogs.trafoAnswers.push_back(TrafoTexts{"2", "-1", ".5", "", "2", "3"});
     create(30003);
     EXPECT_EQ(KeysOf(created()),
-              (std::vector<std::string>{"EventId", "TxtFakX", "TxtFakY", "TxtDeltaX",
-                                        "TxtDeltaY", "TxtFakVecX", "TxtFakVecY"}));
+              (std::vector<std::string>{"EventId", "TxtFakX", "TxtFakY", "TxtDeltaX", "TxtDeltaY",
+                                        "TxtFakVecX", "TxtFakVecY"}));
     EXPECT_EQ(ValueOf<std::string>(created(), "TxtDeltaX"), ".5");
     EXPECT_EQ(ValueOf<std::string>(created(), "TxtDeltaY"), "");
     EXPECT_EQ(ValueOf<std::string>(created(), "TxtFakVecY"), "3");
@@ -302,7 +303,8 @@ TEST_F(CreateCommand, VortexCentreQuestions) {
         }
         ASSERT_EQ(f.program.macro.count(), c.created ? 1 : 0);
         if (!c.created) continue;
-        EXPECT_EQ(KeysOf(f.record(1)), (std::vector<std::string>{"EventId", "FileName", "AutoTrafo"}));
+        EXPECT_EQ(KeysOf(f.record(1)),
+                  (std::vector<std::string>{"EventId", "FileName", "AutoTrafo"}));
         EXPECT_EQ(ValueOf<std::string>(f.record(1), "FileName"), c.fileName);
         EXPECT_EQ(ValueOf<bool>(f.record(1), "AutoTrafo"), c.storedAutoTrafo);
     }
@@ -360,11 +362,15 @@ TEST_F(CreateCommand, ScaleFactorFromOneTenthToTen) {
         std::string message; // empty: none
     };
     const Case cases[] = {
-        {"0.1", 0.1, ""},          {"10", 10, ""},
-        {"1,5", 1, ""},            {"0,5", std::nullopt, "0" + small},
+        {"0.1", 0.1, ""},
+        {"10", 10, ""},
+        {"1,5", 1, ""},
+        {"0,5", std::nullopt, "0" + small},
         {"0.09", std::nullopt, ".09" + small},
-        {"20", std::nullopt, "20" + large}, {"abc", std::nullopt, "0" + small},
-        {"", std::nullopt, ""},    {std::nullopt, std::nullopt, ""},
+        {"20", std::nullopt, "20" + large},
+        {"abc", std::nullopt, "0" + small},
+        {"", std::nullopt, ""},
+        {std::nullopt, std::nullopt, ""},
     };
     for (const Case& c : cases) {
         EditorFixture f;
@@ -407,7 +413,10 @@ TEST_F(CreateCommand, PaletteLimitsTakeAnyNumber) {
     };
     for (auto [id, title, prompt] : prompts) {
         const std::pair<std::optional<std::string>, std::optional<double>> cases[] = {
-            {"-3.5", -3.5}, {"keine Zahl", 0.0}, {"1e3", 1000.0}, {"", std::nullopt},
+            {"-3.5", -3.5},
+            {"keine Zahl", 0.0},
+            {"1e3", 1000.0},
+            {"", std::nullopt},
             {std::nullopt, std::nullopt}};
         for (const auto& [answer, stored] : cases) {
             EditorFixture f;
@@ -455,9 +464,11 @@ TEST_F(CreateCollectCommand, SaveDialogProposesStatistics) {
 }
 
 TEST_F(CreateCollectCommand, OnlyACollectionExtensionIsTaken) {
-    const std::pair<std::string, bool> cases[] = {
-        {"Statistics", false}, {dir.file("a.txt"), false}, {dir.file("a.col.bak"), false},
-        {dir.file("neu.COL"), true}, {dir.file("neu.cOl"), true}};
+    const std::pair<std::string, bool> cases[] = {{"Statistics", false},
+                                                  {dir.file("a.txt"), false},
+                                                  {dir.file("a.col.bak"), false},
+                                                  {dir.file("neu.COL"), true},
+                                                  {dir.file("neu.cOl"), true}};
     for (const auto& [path, accepted] : cases) {
         EditorFixture f;
         f.ui.fileAnswers.push_back(path);

@@ -1,5 +1,5 @@
-#include "EditorFixture.h"
 #include "editor/EditCommand.h"
+#include "EditorFixture.h"
 #include "fields/FileAttributes.h"
 #include "macro/EventText.h"
 
@@ -66,8 +66,8 @@ TEST_F(EditCommand, FirstMiddleAndLastKeepTheirPlacesAndLines) {
 }
 
 TEST_F(EditCommand, PrefixAndPostfixArePresetFromTheRecord) {
-    MacroEventPtr event = edited(10103, {{"Prefix", std::string("Wirbel/")},
-                                         {"Postfix", std::string("_v")}});
+    MacroEventPtr event =
+        edited(10103, {{"Prefix", std::string("Wirbel/")}, {"Postfix", std::string("_v")}});
     dialogs.prefixPostfixAnswers.push_back(PrefixPostfixTexts{"", " neu"});
     edit();
     ASSERT_EQ(dialogs.prefixPostfixPresets.size(), 1u);
@@ -80,9 +80,8 @@ TEST_F(EditCommand, PrefixAndPostfixArePresetFromTheRecord) {
 
 TEST_F(EditCommand, CancelInADialogLeavesTheRecordUntouched) {
     // The dialogs whose Cancel keeps the line selected, and those whose Cancel clears it.
-    const std::pair<std::int32_t, bool> cases[] = {
-        {10001, false}, {30001, true}, {30002, true}, {30003, false}, {40201, false},
-        {40202, false}};
+    const std::pair<std::int32_t, bool> cases[] = {{10001, false}, {30001, true},  {30002, true},
+                                                   {30003, false}, {40201, false}, {40202, false}};
     for (auto [id, keepsSelection] : cases) {
         EditorFixture f;
         MacroEventPtr event = f.seed(id, {{"Prefix", std::string("p")}, {"XComp", 1}});
@@ -145,18 +144,18 @@ TEST_F(EditCommand, BufferFileOpensAtTheStoredFile) {
 // A fault-vector record as a macro file gives it: check states and list entries as 32-bit
 // integers, the event id too.
 Values FileFaultVectors() {
-    return {{"ChkAbsDeviation", std::int32_t{1}}, {"TxtAbsDeviation", std::string("25")},
-            {"ChkAbsInterval", std::int32_t{0}},  {"OptAbsIntOut", false},
-            {"TxtAbsIntMin", std::string("1")},   {"TxtAbsIntMax", std::string("9")},
-            {"ChkDirDeviation", std::int32_t{1}}, {"TxtDirDeviation", std::string("15")},
-            {"ChkXComp", std::int32_t{0}},        {"OptXCompIntOut", true},
-            {"TxtXCompIntMin", std::string("-2")}, {"TxtXCompIntMax", std::string("2")},
-            {"ChkYComp", std::int32_t{0}},        {"OptYCompIntOut", true},
-            {"TxtYCompIntMin", std::string("-3")}, {"TxtYCompIntMax", std::string("3")},
+    return {{"ChkAbsDeviation", std::int32_t{1}},   {"TxtAbsDeviation", std::string("25")},
+            {"ChkAbsInterval", std::int32_t{0}},    {"OptAbsIntOut", false},
+            {"TxtAbsIntMin", std::string("1")},     {"TxtAbsIntMax", std::string("9")},
+            {"ChkDirDeviation", std::int32_t{1}},   {"TxtDirDeviation", std::string("15")},
+            {"ChkXComp", std::int32_t{0}},          {"OptXCompIntOut", true},
+            {"TxtXCompIntMin", std::string("-2")},  {"TxtXCompIntMax", std::string("2")},
+            {"ChkYComp", std::int32_t{0}},          {"OptYCompIntOut", true},
+            {"TxtYCompIntMin", std::string("-3")},  {"TxtYCompIntMax", std::string("3")},
             {"CompareVectorType", std::int32_t{2}}, {"CboMedianX", std::int32_t{7}},
-            {"CboMedianY", std::int32_t{500}},    {"CboLocalMiddleX", std::int32_t{1}},
-            {"CboLocalMiddleY", std::int32_t{-4}}, {"TxtUserVectorX", std::string(".5")},
-            {"TxtUserVectorY", std::string("0")}, {"LogicalOr", false}};
+            {"CboMedianY", std::int32_t{500}},      {"CboLocalMiddleX", std::int32_t{1}},
+            {"CboLocalMiddleY", std::int32_t{-4}},  {"TxtUserVectorX", std::string(".5")},
+            {"TxtUserVectorY", std::string("0")},   {"LogicalOr", false}};
 }
 
 TEST_F(EditCommand, FaultVectorsArePresetFromAFileRecord) {
@@ -230,9 +229,9 @@ TEST_F(EditCommand, RecordWithMissingKeysIsPresetEmptyAndCompleted) {
 }
 
 TEST_F(EditCommand, MirrorReplacesOnlyItsTwoKeys) {
-    MacroEventPtr event = edited(30002, {{"ChkPosX", std::int32_t{1}},
-                                         {"ChkDirX", std::int32_t{0}},
-                                         {"ChkPosY", std::int32_t{0}}});
+    MacroEventPtr event = edited(
+        30002,
+        {{"ChkPosX", std::int32_t{1}}, {"ChkDirX", std::int32_t{0}}, {"ChkPosY", std::int32_t{0}}});
     dialogs.mirrorAnswers.push_back(MirrorSettings{0, 1});
     edit();
     EXPECT_EQ(dialogs.mirrorPresets.at(0), (MirrorSettings{1, 0}));
@@ -369,10 +368,13 @@ TEST_F(EditCommand, ScaleFactorOffersTheStoredValue) {
                               "nicht benutzt! Geben Sie bitte einen Wert von mindestens 0.1 ein!";
     const std::string large = "? Ist das nicht etwas groß? Der von Ihnen angegebene Wert wird "
                               "nicht benutzt! Geben Sie bitte einen Wert von höchstens 10 ein!";
-    const std::tuple<const char*, double, std::string> cases[] = {
-        {"0.1", 0.1, ""},   {"10", 10, ""},         {"0.09", 0.5, ".09" + small},
-        {"0,5", 0.5, "0" + small}, {"abc", 0.5, "0" + small}, {"12", 0.5, "12" + large},
-        {"", 0.5, ""}};
+    const std::tuple<const char*, double, std::string> cases[] = {{"0.1", 0.1, ""},
+                                                                  {"10", 10, ""},
+                                                                  {"0.09", 0.5, ".09" + small},
+                                                                  {"0,5", 0.5, "0" + small},
+                                                                  {"abc", 0.5, "0" + small},
+                                                                  {"12", 0.5, "12" + large},
+                                                                  {"", 0.5, ""}};
     for (auto [answer, stored, message] : cases) {
         EditorFixture f;
         MacroEventPtr event = f.seed(50006, {{"Value", 0.5}});

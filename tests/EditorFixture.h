@@ -18,7 +18,8 @@ struct EditorFixture : Fixture {
     // Appends commands that hold only their id (as a macro file stores it).
     void seed(std::initializer_list<std::int32_t> ids);
     // Appends a command with its values; returns the record.
-    MacroEventPtr seed(std::int32_t id, const std::vector<std::pair<std::string, MacroValue>>& values);
+    MacroEventPtr seed(std::int32_t id,
+                       const std::vector<std::pair<std::string, MacroValue>>& values);
     std::vector<std::int32_t> ids() const;
     // The record at 1-based position.
     MacroEvent& record(int position) const { return *program.macro.at(position); }

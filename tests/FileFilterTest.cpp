@@ -20,7 +20,8 @@ TEST(FileFilter, ClassicListsBecomeNameFilters) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> names;
-        for (const auto& entry : ParseFilterList(c.filter)) names.push_back(NameFilterText(entry));
+        for (const auto& entry : ParseFilterList(c.filter))
+            names.push_back(NameFilterText(entry));
         EXPECT_EQ(names, c.nameFilters) << c.filter;
     }
 }

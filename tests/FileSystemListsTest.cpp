@@ -13,9 +13,9 @@ TEST(MatchesPattern, FieldPatternIgnoresTheCaseOfTheExtension) {
         const char* name;
         bool matches;
     } cases[] = {
-        {"a.krd", true},      {"A.KRD", true},     {"run.Vec", true},  {"x.dat", true},
-        {"x.dat.bak", false}, {"krd", false},      {"a.krdx", false},  {"a.txt", false},
-        {"a.b.krd", true},    {"Log.txt", false},  {".dat", true},
+        {"a.krd", true},      {"A.KRD", true},    {"run.Vec", true}, {"x.dat", true},
+        {"x.dat.bak", false}, {"krd", false},     {"a.krdx", false}, {"a.txt", false},
+        {"a.b.krd", true},    {"Log.txt", false}, {".dat", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchesPattern(c.name, FieldFilePattern), c.matches) << c.name;

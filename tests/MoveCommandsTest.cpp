@@ -1,5 +1,5 @@
-#include "EditorFixture.h"
 #include "editor/MoveCommands.h"
+#include "EditorFixture.h"
 #include "macro/EventText.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,8 @@ TEST_F(MoveCommands, RepeatedMovesCarryTheSelectedCommandAlong) {
     seed({20001, 40101, 40102, 40103, 40104});
     MacroEventPtr first = program.macro.at(1);
     select(0);
-    for (int i = 0; i < 3; ++i) cmdMoveDown_Click(program);
+    for (int i = 0; i < 3; ++i)
+        cmdMoveDown_Click(program);
     EXPECT_EQ(ids(), (std::vector<std::int32_t>{40101, 40102, 40103, 20001, 40104}));
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(program.macro.at(4), first); // the same record, not a copy

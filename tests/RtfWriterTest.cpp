@@ -17,16 +17,17 @@ TEST(RtfDocument, WritesEachPieceWithItsColourWeightSizeAndSlant) {
         Piece("!!! FEHLER !!!\r\n", false, red, 10, false),
         Piece("    Detail\r\n", false, red, 8, true),
     };
-    EXPECT_EQ(RtfDocument(pieces),
-              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-              "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
-              "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green200\\blue0;\\red200\\green0\\blue0;}\n"
-              "\\viewkind4\\pard\\plain\\f0\\fs20\n"
-              "{\\f0\\fs20\\cf1\\b Titel... }\n"
-              "{\\f0\\fs20\\cf2 fertig\\par\n}\n"
-              "{\\f0\\fs20\\cf3 !!! FEHLER !!!\\par\n}\n"
-              "{\\f0\\fs16\\cf3\\i     Detail\\par\n}\n"
-              "}\n");
+    EXPECT_EQ(
+        RtfDocument(pieces),
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green200\\blue0;\\red200\\green0\\blue0;}\n"
+        "\\viewkind4\\pard\\plain\\f0\\fs20\n"
+        "{\\f0\\fs20\\cf1\\b Titel... }\n"
+        "{\\f0\\fs20\\cf2 fertig\\par\n}\n"
+        "{\\f0\\fs20\\cf3 !!! FEHLER !!!\\par\n}\n"
+        "{\\f0\\fs16\\cf3\\i     Detail\\par\n}\n"
+        "}\n");
 }
 
 TEST(RtfDocument, EscapesCharactersThatRtfReservesOrCannotHoldAsAscii) {

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 const fs::path SampleFolder = fs::path(__FILE__).parent_path().parent_path() / "samples";
 constexpr int SampleCount = 3;
 
-std::string SampleName(int k) { return "Wirbel" + std::to_string(k) + ".krd"; }
+std::string SampleName(int k) {
+    return "Wirbel" + std::to_string(k) + ".krd";
+}
 
 // An Oseen vortex in a uniform stream, its centre moving from field to field; a few grid
 // points hold no vector, so that the sample macro's interpolation has work to do.
@@ -34,8 +36,10 @@ void MakeVortexField(VectorField& f, int k) {
     f.GridStepX = f.GridStepY = 16;
     f.PixelScale = 50;
     f.PulseDelay = 100;
-    for (int i = 1; i <= columns; ++i) f.PosX(i) = 2.0 * (i - 1);
-    for (int j = 1; j <= rows; ++j) f.PosY(j) = 2.0 * (j - 1);
+    for (int i = 1; i <= columns; ++i)
+        f.PosX(i) = 2.0 * (i - 1);
+    for (int j = 1; j <= rows; ++j)
+        f.PosY(j) = 2.0 * (j - 1);
     const double cx = 16.0 + 4.0 * k, cy = 17.0, core = 6.0, strength = 0.02;
     f.ValidVectorCount = 0;
     for (int i = 1; i <= columns; ++i)
@@ -46,8 +50,10 @@ void MakeVortexField(VectorField& f, int k) {
             f.CompY(i, j) = swirl * dx;
             bool hole = (i * 7 + j * 3 + k * 5) % 41 == 0;
             f.VecStatus(i, j) = hole ? StatusInvalid : StatusValid;
-            if (hole) f.CompX(i, j) = f.CompY(i, j) = 0;
-            else ++f.ValidVectorCount;
+            if (hole)
+                f.CompX(i, j) = f.CompY(i, j) = 0;
+            else
+                ++f.ValidVectorCount;
         }
 }
 
@@ -83,8 +89,10 @@ TEST(SampleFiles, AreWhatTheProgramsWritersMake) {
     }
     test::TempDir fresh;
     WriteSamples(fresh.path());
-    for (const auto& name : {SampleName(1), SampleName(2), SampleName(3), std::string("Beispiel.mak")})
-        EXPECT_EQ(test::ReadBytes((SampleFolder / name).string()), test::ReadBytes(fresh.file(name)))
+    for (const auto& name :
+         {SampleName(1), SampleName(2), SampleName(3), std::string("Beispiel.mak")})
+        EXPECT_EQ(test::ReadBytes((SampleFolder / name).string()),
+                  test::ReadBytes(fresh.file(name)))
             << name;
 }
 

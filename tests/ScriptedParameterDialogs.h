@@ -37,7 +37,8 @@ class ScriptedParameterDialogs : public ParameterDialogs {
     std::optional<PrefixPostfixTexts> PrefixPostfix(const PrefixPostfixTexts& preset) override;
     std::optional<FaultVectorSettings>
     FaultVectors(const std::optional<FaultVectorSettings>& preset) override;
-    std::optional<MirrorSettings> MirrorOptions(const std::optional<MirrorSettings>& preset) override;
+    std::optional<MirrorSettings>
+    MirrorOptions(const std::optional<MirrorSettings>& preset) override;
     std::optional<TrafoTexts> XYTrafo(const std::optional<TrafoTexts>& preset) override;
     std::optional<VectorComponents> EditVector(const std::string& caption,
                                                const VectorComponents& preset) override;

@@ -1,8 +1,8 @@
 #include "macro/ShowLogFile.h"
 
 #include "fields/LogFile.h"
-#include "ui/RtfWriter.h"
 #include "tests/TestSupport.h"
+#include "ui/RtfWriter.h"
 
 #include <gtest/gtest.h>
 

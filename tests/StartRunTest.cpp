@@ -54,9 +54,10 @@ TEST_F(StartRunTest, WorkFolderEndsInExactlyOneSeparator) {
     struct Case {
         const char* folder;
         const char* work;
-    } cases[] = {{"/daten/messung", "/daten/messung/"}, {"/daten/messung/", "/daten/messung/"},
-                 {"/", "/"}};
-    for (const auto& c : cases) EXPECT_EQ(WorkFolderOf(c.folder), c.work) << c.folder;
+    } cases[] = {
+        {"/daten/messung", "/daten/messung/"}, {"/daten/messung/", "/daten/messung/"}, {"/", "/"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkFolderOf(c.folder), c.work) << c.folder;
 }
 
 TEST_F(StartRunTest, StoresTheSelectionInTheGivenOrderAndRuns) {

@@ -44,7 +44,8 @@ std::string NameFilterText(const FilterEntry& entry) {
         if (open != std::string::npos) description = Trimmed(description.substr(0, open));
     }
     std::string patterns;
-    for (const auto& p : entry.patterns) patterns += (patterns.empty() ? "" : " ") + p;
+    for (const auto& p : entry.patterns)
+        patterns += (patterns.empty() ? "" : " ") + p;
     return description.empty() ? patterns : description + " (" + patterns + ")";
 }
 

@@ -8,7 +8,7 @@
 namespace marovane::ui {
 
 struct FilterEntry {
-    std::string description; // as given, e.g. "Vektorfelder (*.krd;*.vec;*.dat)"
+    std::string description;           // as given, e.g. "Vektorfelder (*.krd;*.vec;*.dat)"
     std::vector<std::string> patterns; // e.g. "*.krd", "*.vec", "*.dat"
     bool operator==(const FilterEntry&) const = default;
 };

@@ -15,7 +15,9 @@ namespace marovane::ui {
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool Glob(std::string_view name, std::string_view pattern) {
     if (pattern.empty()) return name.empty();
@@ -36,7 +38,9 @@ bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
     return la != lb ? la < lb : a < b;
 }
 
-bool Hidden(const std::string& name) { return !name.empty() && name[0] == '.'; }
+bool Hidden(const std::string& name) {
+    return !name.empty() && name[0] == '.';
+}
 
 std::vector<std::string> Entries(const std::string& folder, bool folders) {
     std::vector<std::string> names;
@@ -53,7 +57,9 @@ std::vector<std::string> Entries(const std::string& folder, bool folders) {
     return names;
 }
 
-bool OctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool OctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
 
 // /proc/mounts writes a blank, tab, newline and backslash in a path as "\ooo".
 std::string DecodeMountField(std::string_view field) {
@@ -73,10 +79,10 @@ std::string DecodeMountField(std::string_view field) {
 
 bool PseudoFileSystem(const std::string& type) {
     static const std::set<std::string> pseudo = {
-        "proc",       "sysfs",    "cgroup",    "cgroup2",    "devpts",      "devtmpfs",
-        "mqueue",     "debugfs",  "tracefs",   "securityfs", "pstore",      "bpf",
-        "configfs",   "fusectl",  "hugetlbfs", "autofs",     "binfmt_misc", "efivarfs",
-        "selinuxfs",  "rpc_pipefs", "nsfs",    "ramfs",      "fuse.gvfsd-fuse", "fuse.portal"};
+        "proc",      "sysfs",      "cgroup",    "cgroup2",    "devpts",          "devtmpfs",
+        "mqueue",    "debugfs",    "tracefs",   "securityfs", "pstore",          "bpf",
+        "configfs",  "fusectl",    "hugetlbfs", "autofs",     "binfmt_misc",     "efivarfs",
+        "selinuxfs", "rpc_pipefs", "nsfs",      "ramfs",      "fuse.gvfsd-fuse", "fuse.portal"};
     return pseudo.count(type) > 0;
 }
 
@@ -113,7 +119,8 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view p
 }
 
 std::string NormalFolder(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return folder.empty() ? "/" : folder;
 }
 
@@ -128,7 +135,8 @@ std::vector<FolderEntry> FolderListEntries(const std::string& folder) {
     }
     int depth = static_cast<int>(entries.size());
     std::string prefix = path == "/" ? "/" : path + "/";
-    for (const auto& name : Entries(path, true)) entries.push_back({prefix + name, name, depth, false});
+    for (const auto& name : Entries(path, true))
+        entries.push_back({prefix + name, name, depth, false});
     return entries;
 }
 

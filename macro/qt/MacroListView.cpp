@@ -7,7 +7,8 @@ namespace marovane {
 MacroListView::MacroListView(MacroListModel& model, QWidget* parent)
     : ListBox(parent), model_(model) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const auto& line : model_.lines()) addItem(ui::ToQt(line));
+    for (const auto& line : model_.lines())
+        addItem(ui::ToQt(line));
     showSelection();
     model_.setListener([this](MacroListModel::Change change, int line) { follow(change, line); });
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
@@ -17,7 +18,9 @@ MacroListView::MacroListView(MacroListModel& model, QWidget* parent)
     });
 }
 
-MacroListView::~MacroListView() { model_.setListener({}); }
+MacroListView::~MacroListView() {
+    model_.setListener({});
+}
 
 void MacroListView::follow(MacroListModel::Change change, int line) {
     syncing_ = true;
@@ -30,7 +33,8 @@ void MacroListView::follow(MacroListModel::Change change, int line) {
         break;
     case MacroListModel::Change::Reset:
         clear();
-        for (const auto& text : model_.lines()) addItem(ui::ToQt(text));
+        for (const auto& text : model_.lines())
+            addItem(ui::ToQt(text));
         break;
     case MacroListModel::Change::Selection:
         break;

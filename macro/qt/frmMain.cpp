@@ -1,11 +1,13 @@
 #include "macro/qt/frmMain.h"
 
+#include "editor/qt/MacroEditorButtons.h"
 #include "fields/DiskSpace.h"
 #include "fields/Program.h"
 #include "macro/MacroFileMenu.h"
 #include "macro/MainWindowHandlers.h"
 #include "macro/StartRun.h"
 #include "macro/qt/MacroListView.h"
+#include "statistics/qt/StatisticsMenuActions.h"
 #include "ui/FileSystemLists.h"
 #include "ui/qt/DirListBox.h"
 #include "ui/qt/DriveListBox.h"
@@ -51,14 +53,14 @@ class frmMain::Statistics : public ui::StatisticsProgress {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const char* caption,
                            QStyle::StandardPixmap picture) {
     auto* button = new QPushButton(parent->style()->standardIcon(picture), Text(caption), parent);
     button->setObjectName(name);
-    // The macro editor wires these buttons; until then they do nothing.
-    button->setEnabled(false);
     return button;
 }
 
@@ -85,6 +87,7 @@ frmMain::frmMain(Program& program, const std::string& commandLine, QWidget* pare
     setCentralWidget(central);
     buildMenus();
     connectHandlers();
+    (new MacroEditorButtons(*this))->setObjectName("macroEditor");
     resize(860, 560);
 
     // Form_Load
@@ -97,7 +100,9 @@ frmMain::frmMain(Program& program, const std::string& commandLine, QWidget* pare
 
 frmMain::~frmMain() = default;
 
-ui::StatisticsProgress& frmMain::statisticsProgress() { return *statistics_; }
+ui::StatisticsProgress& frmMain::statisticsProgress() {
+    return *statistics_;
+}
 
 QWidget* frmMain::buildMacroFrame() {
     fraMacroList = new QGroupBox(Text("Auszuführendes Makro"), this);
@@ -108,8 +113,8 @@ QWidget* frmMain::buildMacroFrame() {
                                      QStyle::SP_FileDialogNewFolder);
     cmdEditMacroEvent = PictureButton(fraMacroList, "cmdEditMacroEvent", "&Parameter bearbeiten",
                                       QStyle::SP_FileDialogDetailedView);
-    cmdDeleteMacroEvent = PictureButton(fraMacroList, "cmdDeleteMacroEvent", "Befehl &löschen",
-                                        QStyle::SP_TrashIcon);
+    cmdDeleteMacroEvent =
+        PictureButton(fraMacroList, "cmdDeleteMacroEvent", "Befehl &löschen", QStyle::SP_TrashIcon);
     cmdMoveUp = PictureButton(fraMacroList, "cmdMoveUp", "", QStyle::SP_ArrowUp);
     cmdMoveUp->setToolTip(Text("Verschiebt markierten Makrobefehl einen Eintrag nach oben"));
     cmdMoveDown = PictureButton(fraMacroList, "cmdMoveDown", "", QStyle::SP_ArrowDown);
@@ -188,14 +193,16 @@ void frmMain::buildMenus() {
 
     mnuStatistics = menuBar()->addMenu(Text("&Statistik"));
     mnuStatistics->setObjectName("mnuStatistics");
-    mnuEditCollection = action(mnuStatistics, "mnuEditCollection", "Kollektion einsehen und bearbeiten");
+    mnuEditCollection =
+        action(mnuStatistics, "mnuEditCollection", "Kollektion einsehen und bearbeiten");
     mnuSep1 = separator(mnuStatistics, "mnuSep1");
     mnuAverage = action(mnuStatistics, "mnuAverage", "&Mittelwert");
     mnuStdDeviation = action(mnuStatistics, "mnuStdDeviation", "&Standardabweichung");
     mnuAvgUsAndVs = action(mnuStatistics, "mnuAvgUsAndVs", "<u' ²>  und  <v' ²>");
     mnuAvgUsTimesVs = action(mnuStatistics, "mnuAvgUsTimesVs", "<u' v'>");
     mnuTu = action(mnuStatistics, "mnuTu", "&Turbulenzgrad und -produktion");
-    mnuDissipation = action(mnuStatistics, "mnuDissipation", "Energie&dissipationsrate (isotr. Turb.)");
+    mnuDissipation =
+        action(mnuStatistics, "mnuDissipation", "Energie&dissipationsrate (isotr. Turb.)");
     // The statistics windows wire these entries; until then they do nothing.
     for (QAction* a : {mnuEditCollection, mnuAverage, mnuStdDeviation, mnuAvgUsAndVs,
                        mnuAvgUsTimesVs, mnuTu, mnuDissipation})
@@ -221,6 +228,7 @@ void frmMain::connectHandlers() {
     connect(mnuShowHelp, &QAction::triggered, this, &frmMain::mnuShowHelp_Click);
     connect(mnuHelpIndex, &QAction::triggered, this, &frmMain::mnuHelpIndex_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    ConnectStatisticsMenu(*this);
 }
 
 void frmMain::cmdOk_Click() {
@@ -257,15 +265,25 @@ void frmMain::Files_MouseUp(Qt::MouseButton button) {
     if (button == Qt::RightButton) Files->refresh();
 }
 
-void frmMain::mnuOpenMacroList_Click() { OpenMacroListFromMenu(program_, Directory->path()); }
+void frmMain::mnuOpenMacroList_Click() {
+    OpenMacroListFromMenu(program_, Directory->path());
+}
 
-void frmMain::mnuSaveMacroList_Click() { SaveMacroListFromMenu(program_, Directory->path()); }
+void frmMain::mnuSaveMacroList_Click() {
+    SaveMacroListFromMenu(program_, Directory->path());
+}
 
-void frmMain::mnuShowHelp_Click() { ShowHelpContents(program_.ui, helpFile_); }
+void frmMain::mnuShowHelp_Click() {
+    ShowHelpContents(program_.ui, helpFile_);
+}
 
-void frmMain::mnuHelpIndex_Click() { ShowHelpIndex(program_.ui, helpFile_); }
+void frmMain::mnuHelpIndex_Click() {
+    ShowHelpIndex(program_.ui, helpFile_);
+}
 
-void frmMain::mnuAbout_Click() { ShowAbout(program_.ui); }
+void frmMain::mnuAbout_Click() {
+    ShowAbout(program_.ui);
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!closingByProgram_ && !ProgressBar->isHidden()) {

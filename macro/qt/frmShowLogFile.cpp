@@ -46,7 +46,9 @@ frmShowLogFile::frmShowLogFile(const ui::LogView& log, std::function<void()> sav
     resize(820, 560);
 }
 
-bool frmShowLogFile::hasSelection() const { return RichTextBox->textCursor().hasSelection(); }
+bool frmShowLogFile::hasSelection() const {
+    return RichTextBox->textCursor().hasSelection();
+}
 
 void frmShowLogFile::cmdSave_Click() {
     if (save_) save_();
@@ -56,6 +58,8 @@ void frmShowLogFile::cmdPrint_Click() {
     if (print_) print_(hasSelection());
 }
 
-void frmShowLogFile::cmdOk_Click() { accept(); }
+void frmShowLogFile::cmdOk_Click() {
+    accept();
+}
 
 } // namespace marovane

@@ -36,7 +36,8 @@ struct MainWindowTest : ::testing::Test {
         window.show();
     }
     void selectRows(std::initializer_list<int> rows) {
-        for (int row : rows) window.Files->item(row)->setSelected(true);
+        for (int row : rows)
+            window.Files->item(row)->setSelected(true);
     }
     std::vector<std::string> menuTexts(QMenu* menu) {
         std::vector<std::string> texts;
@@ -69,7 +70,8 @@ TEST_F(MainWindowTest, ControlsAndMenusCarryTheirGermanTexts) {
     EXPECT_TRUE(window.ProgressBar->isHidden());
 
     std::vector<std::string> top;
-    for (QAction* a : window.menuBar()->actions()) top.push_back(a->text().toStdString());
+    for (QAction* a : window.menuBar()->actions())
+        top.push_back(a->text().toStdString());
     EXPECT_EQ(top, (std::vector<std::string>{"&Datei", "&Statistik", "&?"}));
     EXPECT_EQ(menuTexts(window.mnuFile),
               (std::vector<std::string>{"&Makro öffnen", "M&akro speichern"}));
@@ -154,8 +156,7 @@ TEST_F(MainWindowTest, HelpAndAboutEntries) {
     window.mnuShowHelp->trigger();
     window.mnuHelpIndex->trigger();
     window.mnuAbout->trigger();
-    std::string helpFile =
-        QApplication::applicationDirPath().toStdString() + "/Kalmorind.hlp";
+    std::string helpFile = QApplication::applicationDirPath().toStdString() + "/Kalmorind.hlp";
     EXPECT_EQ(window.helpFile(), helpFile);
     ASSERT_EQ(ui.boxes.size(), 3u);
     EXPECT_EQ(ui.boxes[0].text, "Die Hilfedatei '" + helpFile + "' ist nicht vorhanden.");

@@ -30,7 +30,8 @@ using test::WhenModalShown;
 
 std::vector<std::string> ButtonTexts(QMessageBox* box) {
     std::vector<std::string> texts;
-    for (QAbstractButton* b : box->buttons()) texts.push_back(b->text().toStdString());
+    for (QAbstractButton* b : box->buttons())
+        texts.push_back(b->text().toStdString());
     std::sort(texts.begin(), texts.end());
     return texts;
 }
@@ -46,21 +47,62 @@ TEST(QtUiMessageBox, ShowsIconButtonsAndPresetAndReturnsTheClickedButton) {
         const char* click;
         Answer answer;
     } cases[] = {
-        {Buttons::Ok, 1, Icon::Information, QMessageBox::Information, {"OK"}, "OK", "OK",
+        {Buttons::Ok,
+         1,
+         Icon::Information,
+         QMessageBox::Information,
+         {"OK"},
+         "OK",
+         "OK",
          Answer::Ok},
-        {Buttons::YesNo, 2, Icon::Question, QMessageBox::Question, {"&Ja", "&Nein"}, "&Nein",
-         "&Ja", Answer::Yes},
-        {Buttons::YesNo, 1, Icon::Question, QMessageBox::Question, {"&Ja", "&Nein"}, "&Ja",
-         "&Nein", Answer::No},
-        {Buttons::AbortRetryIgnore, 1, Icon::Exclamation, QMessageBox::Warning,
-         {"&Abbrechen", "&Ignorieren", "&Wiederholen"}, "&Abbrechen", "&Ignorieren",
+        {Buttons::YesNo,
+         2,
+         Icon::Question,
+         QMessageBox::Question,
+         {"&Ja", "&Nein"},
+         "&Nein",
+         "&Ja",
+         Answer::Yes},
+        {Buttons::YesNo,
+         1,
+         Icon::Question,
+         QMessageBox::Question,
+         {"&Ja", "&Nein"},
+         "&Ja",
+         "&Nein",
+         Answer::No},
+        {Buttons::AbortRetryIgnore,
+         1,
+         Icon::Exclamation,
+         QMessageBox::Warning,
+         {"&Abbrechen", "&Ignorieren", "&Wiederholen"},
+         "&Abbrechen",
+         "&Ignorieren",
          Answer::Ignore},
-        {Buttons::RetryCancel, 1, Icon::Exclamation, QMessageBox::Warning,
-         {"&Wiederholen", "Abbrechen"}, "&Wiederholen", "Abbrechen", Answer::Cancel},
-        {Buttons::YesNoCancel, 3, Icon::Critical, QMessageBox::Critical,
-         {"&Ja", "&Nein", "Abbrechen"}, "Abbrechen", "&Nein", Answer::No},
-        {Buttons::OkCancel, 7, Icon::None, QMessageBox::NoIcon, {"Abbrechen", "OK"}, "OK",
-         "Abbrechen", Answer::Cancel},
+        {Buttons::RetryCancel,
+         1,
+         Icon::Exclamation,
+         QMessageBox::Warning,
+         {"&Wiederholen", "Abbrechen"},
+         "&Wiederholen",
+         "Abbrechen",
+         Answer::Cancel},
+        {Buttons::YesNoCancel,
+         3,
+         Icon::Critical,
+         QMessageBox::Critical,
+         {"&Ja", "&Nein", "Abbrechen"},
+         "Abbrechen",
+         "&Nein",
+         Answer::No},
+        {Buttons::OkCancel,
+         7,
+         Icon::None,
+         QMessageBox::NoIcon,
+         {"Abbrechen", "OK"},
+         "OK",
+         "Abbrechen",
+         Answer::Cancel},
     };
     QtUi ui;
     for (const auto& c : cases) {
@@ -79,14 +121,32 @@ TEST(QtUiMessageBox, ShowsIconButtonsAndPresetAndReturnsTheClickedButton) {
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == QString::fromUtf8(c.click)) b->click();
         });
-        Answer answer = ui.messageBox({"Zeile 1\n<u' v'>", "Marovane  -  Test", c.icon,
-                                       c.buttons, c.preset});
+        Answer answer =
+            ui.messageBox({"Zeile 1\n<u' v'>", "Marovane  -  Test", c.icon, c.buttons, c.preset});
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(seenTitle, "Marovane  -  Test");
         EXPECT_EQ(seenText, "Zeile 1\n<u' v'>");
         EXPECT_EQ(seenIcon, c.qtIcon);
         EXPECT_EQ(seenTexts, c.texts);
         EXPECT_EQ(seenPreset, c.presetText);
+    }
+}
+
+TEST(QtUiMessageBox, ClosingAnswersWithTheMostCautiousButton) {
+    struct Case {
+        Buttons buttons;
+        Answer answer;
+    } cases[] = {{Buttons::Ok, Answer::Ok},
+                 {Buttons::OkCancel, Answer::Cancel},
+                 {Buttons::YesNo, Answer::No},
+                 {Buttons::YesNoCancel, Answer::Cancel},
+                 {Buttons::RetryCancel, Answer::Cancel},
+                 {Buttons::AbortRetryIgnore, Answer::Abort}};
+    QtUi ui;
+    for (const auto& c : cases) {
+        WhenModalShown([](QWidget* w) { w->close(); });
+        EXPECT_EQ(ui.messageBox({"Text", "Titel", Icon::Question, c.buttons, 1}), c.answer)
+            << static_cast<int>(c.buttons);
     }
 }
 
@@ -182,8 +242,8 @@ TEST(QtUiHelp, MissingFileOrViewerIsReportedInABox) {
     viewerWorks = true;
     ui.showHelp(dir.file("Kalmorind.hlp"), HelpCommand::Context, 2);
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].text, "Die Hilfedatei '" + dir.file("Kalmorind.hlp") +
-                                    "' ist nicht vorhanden.");
+    EXPECT_EQ(ui.boxes[0].text,
+              "Die Hilfedatei '" + dir.file("Kalmorind.hlp") + "' ist nicht vorhanden.");
     EXPECT_EQ(ui.boxes[1].text, "Für die Hilfedatei '" + dir.file("Kalmorind.hlp") +
                                     "' ist kein Anzeigeprogramm eingerichtet.");
     for (const auto& box : ui.boxes) {

@@ -32,7 +32,8 @@ struct RunWindowsTest : ::testing::Test {
             test::WriteFieldFile(dir.file(name), name[0] - 'a');
         window.Directory->setPath(dir.path());
         window.show();
-        for (int row = 0; row < 3; ++row) window.Files->item(row)->setSelected(true);
+        for (int row = 0; row < 3; ++row)
+            window.Files->item(row)->setSelected(true);
         test::AddCommand(program, 40101);
         test::AddCommand(program, 10001, "_f");
     }
@@ -78,8 +79,7 @@ TEST_F(RunWindowsTest, StartRunsTheMacroAndShowsTheLogWindowAtTheEnd) {
     EXPECT_TRUE(window.isVisible());
     for (const char* name : {"a.krd", "b.krd", "c.krd"})
         EXPECT_NE(viewText.find(CenterText(name)), std::string::npos) << name;
-    EXPECT_NE(viewText.find(CenterText("Makro-Ausführung erfolgreich beendet")),
-              std::string::npos);
+    EXPECT_NE(viewText.find(CenterText("Makro-Ausführung erfolgreich beendet")), std::string::npos);
     EXPECT_EQ(viewText.find('\r'), std::string::npos);
     EXPECT_EQ(title, (Look{true, QColor(0, 0, 0), 10, false}));
     EXPECT_EQ(done, (Look{false, QColor(0, 200, 0), 10, false}));
@@ -87,9 +87,8 @@ TEST_F(RunWindowsTest, StartRunsTheMacroAndShowsTheLogWindowAtTheEnd) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Datei gespeichert unter '" + dir.file("Log.rtf") + "'");
     // The lists were read afresh: the results appear.
-    EXPECT_EQ(window.Files->names(),
-              (std::vector<std::string>{"a.krd", "a_f.krd", "b.krd", "b_f.krd", "c.krd",
-                                        "c_f.krd"}));
+    EXPECT_EQ(window.Files->names(), (std::vector<std::string>{"a.krd", "a_f.krd", "b.krd",
+                                                               "b_f.krd", "c.krd", "c_f.krd"}));
     EXPECT_TRUE(window.Files->selectedNames().empty());
     EXPECT_TRUE(program.log.pieces().empty()); // closing the log window discards its view
 }

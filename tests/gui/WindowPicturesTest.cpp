@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SampleFolder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+const fs::path SampleFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
 
 bool Render(QWidget* window, const std::string& path) {
     QPixmap picture = window->grab();
@@ -32,26 +33,23 @@ bool Render(QWidget* window, const std::string& path) {
 TEST(WindowPictures, MainProgressAndLogWindowOfASampleRun) {
     test::TempFolder temp, scratch;
     fs::create_directory(temp.file("Messreihe"));
-    struct {
-        std::string folder;
-        std::string file(const std::string& name) const { return folder + "/" + name; }
-        const std::string& path() const { return folder; }
-    } work{temp.file("Messreihe")};
+    const std::string work = temp.file("Messreihe");
     const char* target = std::getenv("MAROVANE_PICTURES");
     std::string pictures = target ? target : scratch.path();
     fs::create_directories(pictures);
     for (const auto& entry : fs::directory_iterator(SampleFolder))
         if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
-            fs::copy_file(entry.path(), fs::path(work.path()) / entry.path().filename());
+            fs::copy_file(entry.path(), fs::path(work) / entry.path().filename());
 
     test::BoxQueueUi ui;
     Program program(ui);
     frmMain window(program, "");
     ui.attach(program, &window, &window.statisticsProgress());
-    window.Directory->setPath(work.path());
-    ASSERT_TRUE(LoadMacroList(program, work.file("Beispiel.mak")));
+    window.Directory->setPath(work);
+    ASSERT_TRUE(LoadMacroList(program, work + "/Beispiel.mak"));
     window.show();
-    for (int row = 0; row < window.Files->count(); ++row) window.Files->item(row)->setSelected(true);
+    for (int row = 0; row < window.Files->count(); ++row)
+        window.Files->item(row)->setSelected(true);
     EXPECT_TRUE(Render(&window, pictures + "/main-window.png"));
 
     bool progressRendered = false, logRendered = false;
@@ -74,7 +72,7 @@ TEST(WindowPictures, MainProgressAndLogWindowOfASampleRun) {
     watch.stop();
     EXPECT_TRUE(progressRendered);
     EXPECT_TRUE(logRendered);
-    EXPECT_TRUE(test::Exists(work.file("Ergebnis/Wirbel1_glatt.krd")));
+    EXPECT_TRUE(test::Exists(work + "/Ergebnis/Wirbel1_glatt.krd"));
 }
 
 } // namespace

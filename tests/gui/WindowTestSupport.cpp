@@ -44,7 +44,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+bool Exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
 void WriteFieldFile(const std::string& path, int seed) {
     ui::ScriptedUi quiet;
@@ -62,8 +64,10 @@ void WriteFieldFile(const std::string& path, int seed) {
     f.CompY.dim(columns, rows);
     f.VecStatus.dim(columns, rows);
     f.BackgroundValue.dim(columns, rows);
-    for (int i = 1; i <= columns; ++i) f.PosX(i) = i;
-    for (int j = 1; j <= rows; ++j) f.PosY(j) = j;
+    for (int i = 1; i <= columns; ++i)
+        f.PosX(i) = i;
+    for (int j = 1; j <= rows; ++j)
+        f.PosY(j) = j;
     for (int i = 1; i <= columns; ++i)
         for (int j = 1; j <= rows; ++j) {
             f.CompX(i, j) = seed + i * 0.5;

@@ -178,7 +178,7 @@ constexpr const char* Usage = "usage: marovane-headless run MACRO.mak FOLDER FIL
 
 // The error text, or nothing when the arguments are sound.
 std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& out) {
-    if (in.empty() || in[0] != "run") return "the first argument must be \"run\"";
+    if (in.empty() || in[0] != "run") return "the first argument must be \"run\" or \"remove\"";
     std::vector<std::string> positional;
     for (std::size_t k = 1; k < in.size(); ++k) {
         const std::string& a = in[k];
@@ -213,6 +213,7 @@ bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& piece
 } // namespace
 
 int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
+    if (!arguments.empty() && arguments[0] == "remove") return RemoveHeadless(arguments, err);
     Arguments args;
     if (auto problem = Parse(arguments, args)) {
         err << "marovane-headless: " << *problem << '\n' << Usage;
@@ -229,6 +230,14 @@ int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
         !WritePieces(args.piecesFile, ran ? ui.shownPieces : program.log.pieces()))
         err << "marovane-headless: cannot write " << args.piecesFile << '\n';
     return ran ? RunTookPlace : RunRefused;
+}
+
+std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers) {
+    return std::make_unique<HeadlessUi>(err, std::move(answers));
+}
+
+std::optional<ui::Answer> AnswerFromName(const std::string& name) {
+    return AnswerNamed(name);
 }
 
 } // namespace marovane::headless

@@ -3,6 +3,12 @@
 // with message boxes written to a stream and answered from the command line.
 //
 //   marovane-headless run MACRO.mak FOLDER FILE... [--answer BUTTON]... [--pieces OUT.jsonl]
+//   marovane-headless remove COLLECTION INDEX... [--answer BUTTON]...
+#include "ui/ScriptedUi.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,5 +19,16 @@ enum ExitCode : int { RunTookPlace = 0, BadArguments = 2, RunRefused = 3 };
 
 // `arguments` without the program's own name. Boxes and problems go to `err`.
 int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err);
+
+// The ui of `run`: boxes printed to `err`, answered from `answers`, then by their default button.
+std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers);
+// The button that an --answer value names.
+std::optional<ui::Answer> AnswerFromName(const std::string& name);
+
+// `remove`: the collection viewer's "&Entfernen" on the entries INDEX... (1-based), the
+// confirmation answered by its default button, Yes; --answer values go to the boxes before it
+// (the read-only question). 0 once the removal was asked for, 3 when the collection could not
+// be listed.
+int RemoveHeadless(const std::vector<std::string>& arguments, std::ostream& err);
 
 } // namespace marovane::headless

@@ -12,12 +12,15 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int) { emit driveChanged(); });
 }
 
-std::string DriveListBox::drive() const { return FromQt(currentText()); }
+std::string DriveListBox::drive() const {
+    return FromQt(currentText());
+}
 
 void DriveListBox::showDriveOf(const std::string& folder) {
     QSignalBlocker quiet(this);
     clear();
-    for (const auto& drive : MachineDrives(folder)) addItem(ToQt(drive));
+    for (const auto& drive : MachineDrives(folder))
+        addItem(ToQt(drive));
     std::string own = DriveOfFolder(folder);
     int index = findText(ToQt(own.empty() ? "/" : own));
     setCurrentIndex(index >= 0 ? index : 0);

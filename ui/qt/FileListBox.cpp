@@ -17,7 +17,8 @@ void FileListBox::setPath(const std::string& folder) {
 
 void FileListBox::refresh() {
     clear();
-    for (const auto& name : ListFiles(path_, pattern_)) addItem(ToQt(name));
+    for (const auto& name : ListFiles(path_, pattern_))
+        addItem(ToQt(name));
 }
 
 std::vector<std::string> FileListBox::selectedNames() const {
@@ -29,7 +30,8 @@ std::vector<std::string> FileListBox::selectedNames() const {
 
 std::vector<std::string> FileListBox::names() const {
     std::vector<std::string> all;
-    for (int row = 0; row < count(); ++row) all.push_back(FromQt(item(row)->text()));
+    for (int row = 0; row < count(); ++row)
+        all.push_back(FromQt(item(row)->text()));
     return all;
 }
 

@@ -35,7 +35,8 @@ QString ParagraphText(const std::string& text) {
 void FillLogDocument(QTextDocument& document, const LogView& log) {
     document.clear();
     QTextCursor cursor(&document);
-    for (const auto& piece : log.pieces()) cursor.insertText(ParagraphText(piece.text), FormatOf(piece));
+    for (const auto& piece : log.pieces())
+        cursor.insertText(ParagraphText(piece.text), FormatOf(piece));
 }
 
 } // namespace marovane::ui

@@ -30,23 +30,42 @@ constexpr ButtonOf No{Answer::No, QMessageBox::No, "&Nein"};
 
 std::vector<ButtonOf> ButtonSet(Buttons buttons) {
     switch (buttons) {
-    case Buttons::Ok: return {Ok};
-    case Buttons::OkCancel: return {Ok, Cancel};
-    case Buttons::AbortRetryIgnore: return {Abort, Retry, Ignore};
-    case Buttons::YesNoCancel: return {Yes, No, Cancel};
-    case Buttons::YesNo: return {Yes, No};
-    case Buttons::RetryCancel: return {Retry, Cancel};
+    case Buttons::Ok:
+        return {Ok};
+    case Buttons::OkCancel:
+        return {Ok, Cancel};
+    case Buttons::AbortRetryIgnore:
+        return {Abort, Retry, Ignore};
+    case Buttons::YesNoCancel:
+        return {Yes, No, Cancel};
+    case Buttons::YesNo:
+        return {Yes, No};
+    case Buttons::RetryCancel:
+        return {Retry, Cancel};
     }
     return {Ok};
 }
 
+// Escape and the window's close button answer with the most cautious button of the set.
+const ButtonOf& EscapeButton(const std::vector<ButtonOf>& set) {
+    for (Answer cautious : {Answer::Cancel, Answer::No, Answer::Abort})
+        for (const auto& b : set)
+            if (b.answer == cautious) return b;
+    return set.front();
+}
+
 QMessageBox::Icon IconOf(Icon icon) {
     switch (icon) {
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::None: break;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -54,7 +73,8 @@ QMessageBox::Icon IconOf(Icon icon) {
 // Qt's filter form "Beschreibung (*.a *.b)" per entry of the classic list.
 QStringList NameFilters(const std::string& filter) {
     QStringList filters;
-    for (const auto& entry : ParseFilterList(filter)) filters << ToQt(NameFilterText(entry));
+    for (const auto& entry : ParseFilterList(filter))
+        filters << ToQt(NameFilterText(entry));
     return filters;
 }
 
@@ -85,17 +105,19 @@ Answer ShowMessageBox(QWidget* parent, const MessageBoxRequest& request) {
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText); // texts such as "<u' v'>" are not markup
     std::vector<ButtonOf> set = ButtonSet(request.buttons);
-    for (const auto& b : set) box.addButton(b.qt)->setText(QString::fromUtf8(b.text));
+    for (const auto& b : set)
+        box.addButton(b.qt)->setText(QString::fromUtf8(b.text));
     int preset = request.defaultButton >= 1 && request.defaultButton <= static_cast<int>(set.size())
                      ? request.defaultButton - 1
                      : 0;
     box.setDefaultButton(set[static_cast<std::size_t>(preset)].qt);
+    const ButtonOf& escape = EscapeButton(set);
+    box.setEscapeButton(escape.qt);
     box.exec();
     auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : set)
         if (b.qt == clicked) return b.answer;
-    // Closed by the window's close button or Escape without an escape button.
-    return set.size() == 1 ? set[0].answer : set.back().answer;
+    return escape.answer;
 }
 
 std::optional<std::string> ShowInputBox(QWidget* parent, const InputBoxRequest& request) {
@@ -115,7 +137,7 @@ std::optional<std::string> ShowFileDialog(QWidget* parent, const FileDialogReque
     QFileDialog dialog(parent);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((request.flags & FileMustExist) && !request.save ? QFileDialog::ExistingFile
-                                                                         : QFileDialog::AnyFile);
+                                                                        : QFileDialog::AnyFile);
     QString title = request.title.empty()
                         ? QString::fromUtf8(request.save ? "Speichern unter" : "Öffnen")
                         : ToQt(request.title);

@@ -25,7 +25,9 @@ void QtProgressWindow::close() {
 }
 
 // Once the user closed it the window stays closed: updates change nothing visible.
-bool QtProgressWindow::isOpen() const { return window_ && !window_->closedByUser(); }
+bool QtProgressWindow::isOpen() const {
+    return window_ && !window_->closedByUser();
+}
 
 void QtProgressWindow::setFileLabel(const std::string& text) {
     if (isOpen()) window_->lblFileName->setText(ToQt(text));
@@ -47,7 +49,9 @@ void QtProgressWindow::setValue(int value) {
     if (window_) window_->pgbProgress->setValue(value);
 }
 
-bool QtProgressWindow::isMinimised() const { return isOpen() && window_->isMinimized(); }
+bool QtProgressWindow::isMinimised() const {
+    return isOpen() && window_->isMinimized();
+}
 
 void QtProgressWindow::setTitle(const std::string& title) {
     if (window_) window_->setWindowTitle(ToQt(title));

@@ -106,7 +106,9 @@ void QtUi::showHelp(const std::string& helpFile, HelpCommand, int) {
                     HelpTitle, Icon::Exclamation, Buttons::Ok});
 }
 
-void QtUi::pumpEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void QtUi::pumpEvents() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtUi::setBusy(bool busy) {
     if (busy) {
@@ -125,8 +127,13 @@ void QtUi::setMainWindowVisible(bool visible) {
 void QtUi::showLogWindow(LogView& log) {
     Program* program = program_;
     frmShowLogFile window(
-        log, [program] { if (program) SaveLogFile(*program); },
-        [program](bool hasSelection) { if (program) PrintLogFile(*program, hasSelection); });
+        log,
+        [program] {
+            if (program) SaveLogFile(*program);
+        },
+        [program](bool hasSelection) {
+            if (program) PrintLogFile(*program, hasSelection);
+        });
     logWindow_ = &window;
     window.exec();
     logWindow_ = nullptr;

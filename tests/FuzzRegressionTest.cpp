@@ -1,0 +1,122 @@
+// Inputs found by the fuzz targets in tests/fuzz (or built to show what they found), fed through
+// the entry point the program uses, each with the exact report it must give. The files live in
+// tests/fuzz/regressions, where the fuzz replay reads them too.
+#include "fields/BufferLoader.h"
+#include "fields/FieldLoader.h"
+#include "fields/Reports.h"
+#include "statistics/CollectCommand.h"
+#include "statistics/StatisticsFrame.h"
+#include "tests/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace marovane {
+namespace {
+
+std::string RegressionBytes(const std::string& name) {
+    auto folder = std::filesystem::path(__FILE__).parent_path() / "fuzz" / "regressions";
+    std::string bytes = test::ReadBytes((folder / name).string());
+    EXPECT_FALSE(bytes.empty()) << "missing regression input " << name;
+    return bytes;
+}
+
+enum class Entry { FieldLoad, BufferLoad, Collect, Average };
+
+struct Case {
+    const char* input; // under tests/fuzz/regressions
+    Entry entry;
+    // The error detail line of the log, or the text of the message box (Average).
+    const char* report;
+    int columns = 0, rows = 0; // the current field's grid (Collect)
+};
+
+const std::string ReadErrorText =
+    "    Während des Einlesens dieser Datei ist folgender Fehler aufgetreten:\r\n";
+
+const Case Cases[] = {
+    // Columns x rows x 20 bytes wrapped past 64 bits to 16, so the length check passed and the
+    // loader tried to dimension a grid of 9 * 10^17 points.
+    {"krd/grid-bytes-wrap.krd", Entry::FieldLoad,
+     "    Einlesen hinter Dateiende   (Fehler-Nr. 62)\r\n"},
+    // A 220-byte header claiming a 4096 x 4096 grid took nearly half a gigabyte.
+    {"dat/grid-beyond-memory.dat", Entry::FieldLoad,
+     "    Nicht genügend Speicher   (Fehler-Nr. 7)\r\n"},
+    {"dat/grid-beyond-memory.dat", Entry::BufferLoad,
+     "    Nicht genügend Speicher   (Fehler-Nr. 7)\r\n"},
+    // A count beyond the entries the file holds put the new entry behind the file's end; ten
+    // million entries of a 1 x 1 grid grew the file to 1.4 GB.
+    {"collect/count-of-ten-million.col", Entry::Collect,
+     "    Einlesen hinter Dateiende   (Fehler-Nr. 62)\r\n", 1, 1},
+    {"collect/count-beyond-file.col", Entry::Collect,
+     "    Einlesen hinter Dateiende   (Fehler-Nr. 62)\r\n", 4, 2},
+    // 16 nx ny overflowed 64 bits before it was compared with the format's range.
+    {"statistics/grid-beyond-64-bits.col", Entry::Average,
+     "Fehler beim Einlesen der Kollektion! Folgender Fehler ist aufgetreten:\n\nÜberlauf   "
+     "(Fehler-Nr. 6)"},
+};
+
+void MakeField(VectorField& f, int columns, int rows) {
+    f.ColumnCount = columns;
+    f.RowCount = rows;
+    f.DimArrays(columns, rows);
+    for (int i = 1; i <= columns; ++i)
+        for (int j = 1; j <= rows; ++j) {
+            f.CompX(i, j) = i;
+            f.CompY(i, j) = -j;
+            f.VecStatus(i, j) = StatusValid;
+        }
+    f.FieldFilePath = "/daten/feld.krd";
+}
+
+TEST(FuzzRegression, EachInputGivesItsReportAndNothingElse) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.input);
+        test::Fixture fx;
+        std::string bytes = RegressionBytes(c.input);
+        std::string path = fx.dir.file(std::filesystem::path(c.input).filename().string());
+        test::WriteBytes(path, bytes);
+        Program& program = fx.program;
+        switch (c.entry) {
+        case Entry::FieldLoad:
+            LoadVectorField(program, path);
+            EXPECT_EQ(fx.log(), "Orginaldatei '" + path + "' einladen... " + ErrorMarker +
+                                    ReadErrorText + c.report + AbortLine);
+            EXPECT_TRUE(program.run.AbortFile);
+            break;
+        case Entry::BufferLoad:
+            LoadBufferField(program, path);
+            EXPECT_EQ(fx.log(), "Datei '" + path + "' in Buffer einlesen... " + ErrorMarker +
+                                    ReadErrorText + c.report + AbortLine);
+            EXPECT_TRUE(program.run.AbortFile);
+            EXPECT_EQ(program.buffer.BufferFilePath, "");
+            break;
+        case Entry::Collect:
+            MakeField(program.field, c.columns, c.rows);
+            CollectVectorField(program, path);
+            EXPECT_EQ(fx.log(), "Vektorfeld für Statistik sammeln in '" + path + "'... " +
+                                    ErrorMarker + "    Die Datei '" + path +
+                                    "' kann nicht gespeichert werden, da während des Schreibens "
+                                    "folgender Fehler aufgetreten ist:\r\n" +
+                                    c.report);
+            EXPECT_TRUE(program.run.RunHadProblems);
+            EXPECT_FALSE(program.run.StopRun);
+            EXPECT_EQ(test::ReadBytes(path), bytes); // the collection is kept as it was
+            break;
+        case Entry::Average: {
+            std::string result = fx.dir.file("AVG.krd");
+            CalcAverage(program, path, result);
+            ASSERT_EQ(fx.ui.boxes.size(), 1u);
+            EXPECT_EQ(fx.ui.boxes[0].text, c.report);
+            EXPECT_EQ(fx.ui.boxes[0].title, "Marovane - Fehler");
+            EXPECT_FALSE(std::filesystem::exists(result));
+            EXPECT_TRUE(fx.ui.statistics.startButtonsVisible);
+            EXPECT_EQ(test::ReadBytes(path), bytes);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+} // namespace marovane

@@ -1,0 +1,80 @@
+#include "tests/headless/HeadlessRunner.h"
+
+#include "fields/Paths.h"
+#include "fields/Program.h"
+#include "statistics/CollectionViewer.h"
+
+#include <charconv>
+
+namespace marovane::headless {
+
+namespace {
+
+constexpr const char* RemoveUsage =
+    "usage: marovane-headless remove COLLECTION INDEX... [--answer BUTTON]...\n";
+
+struct RemoveArguments {
+    std::string collection;
+    std::vector<long> entries; // 1-based
+    std::deque<ui::Answer> answers;
+};
+
+std::optional<long> PositiveNumber(const std::string& text) {
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+// The error text, or nothing when the arguments are sound.
+std::optional<std::string> ParseRemove(const std::vector<std::string>& in, RemoveArguments& out) {
+    std::vector<std::string> positional;
+    for (std::size_t k = 1; k < in.size(); ++k) {
+        if (in[k] != "--answer") {
+            positional.push_back(in[k]);
+            continue;
+        }
+        if (k + 1 >= in.size()) return std::string("--answer needs a value");
+        std::optional<ui::Answer> answer = AnswerFromName(in[++k]);
+        if (!answer) return "unknown button \"" + in[k] + "\"";
+        out.answers.push_back(*answer);
+    }
+    if (positional.size() < 2) return std::string("COLLECTION and at least one INDEX are needed");
+    out.collection = positional[0];
+    for (std::size_t k = 1; k < positional.size(); ++k) {
+        std::optional<long> entry = PositiveNumber(positional[k]);
+        if (!entry) return "\"" + positional[k] + "\" is no entry number (1, 2, ...)";
+        out.entries.push_back(*entry);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RemoveHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
+    RemoveArguments args;
+    if (auto problem = ParseRemove(arguments, args)) {
+        err << "marovane-headless: " << *problem << '\n' << RemoveUsage;
+        return BadArguments;
+    }
+    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.answers));
+    Program program(*ui);
+    CollectionViewer viewer(program);
+    ui->fileAnswers.push_back(args.collection); // the open dialog's choice
+    viewer.ChooseCollection(FolderOf(args.collection));
+    viewer.FillListBox();
+    if (viewer.closed()) return RunRefused;
+    std::vector<bool> selected(viewer.lines().size(), false);
+    for (long entry : args.entries) {
+        if (std::size_t(entry) > selected.size()) {
+            err << "marovane-headless: the collection holds no entry " << entry << " (it holds "
+                << selected.size() << ")\n";
+            return BadArguments;
+        }
+        selected[std::size_t(entry - 1)] = true;
+    }
+    viewer.cmdDelete_Click(selected);
+    return RunTookPlace;
+}
+
+} // namespace marovane::headless
