@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,10 +98,13 @@ void CreateWhenMissing(const std::string& path) {
     created.close();
 }
 
-// The record length of a header's grid; a grid beyond the format's range is error 6.
+// The record length of a header's grid; a grid beyond the format's range is error 6. So is a
+// grid of negative size: its record would be shorter than a source name, down to 0 bytes, and
+// then every entry lies at one place and the count, no longer bounded by the file's length,
+// lists the same name up to two billion times.
 std::int32_t CheckedRecordLength(const CollectionHeader& header) {
     std::int64_t points = std::int64_t(header.columns) * header.rows;
-    if (points > FormatLimit / 16 || points < -FormatLimit / 16) throw RunError(ErrOverflow);
+    if (points > FormatLimit / 16 || points < 0) throw RunError(ErrOverflow);
     std::int64_t length = marovane::RecordLength(header.columns, header.rows);
     if (!FitsCollectionRange(length)) throw RunError(ErrOverflow);
     return std::int32_t(length);
@@ -335,6 +339,8 @@ void CollectionViewer::MoveCollectionRecord(std::int32_t from, std::int32_t to) 
         file.close();
     } catch (const RunError& error) {
         throw MoveFailure{error, false};
+    } catch (const std::bad_alloc&) {
+        throw MoveFailure{RunError(ErrOutOfMemory), false};
     }
 }
 

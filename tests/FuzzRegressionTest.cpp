@@ -5,6 +5,7 @@
 #include "fields/FieldLoader.h"
 #include "fields/Reports.h"
 #include "statistics/CollectCommand.h"
+#include "statistics/CollectionViewer.h"
 #include "statistics/StatisticsFrame.h"
 #include "tests/TestSupport.h"
 
@@ -21,12 +22,12 @@ std::string RegressionBytes(const std::string& name) {
     return bytes;
 }
 
-enum class Entry { FieldLoad, BufferLoad, Collect, Average };
+enum class Entry { FieldLoad, BufferLoad, Collect, Average, Listing };
 
 struct Case {
     const char* input; // under tests/fuzz/regressions
     Entry entry;
-    // The error detail line of the log, or the text of the message box (Average).
+    // The error detail line of the log, or the text of the message box (Average, Listing).
     const char* report;
     int columns = 0, rows = 0; // the current field's grid (Collect)
 };
@@ -54,6 +55,11 @@ const Case Cases[] = {
     {"statistics/grid-beyond-64-bits.col", Entry::Average,
      "Fehler beim Einlesen der Kollektion! Folgender Fehler ist aufgetreten:\n\nÜberlauf   "
      "(Fehler-Nr. 6)"},
+    // A grid of -4 x 2 made the record 0 bytes long: every entry lay at offset 75, and the
+    // listing reopened the file for each of the million entries the count claimed.
+    {"viewer/negative-grid.col", Entry::Listing,
+     "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:\n\nÜberlauf   "
+     "(Fehler-Nr. 6)\n"},
 };
 
 void MakeField(VectorField& f, int columns, int rows) {
@@ -111,6 +117,18 @@ TEST(FuzzRegression, EachInputGivesItsReportAndNothingElse) {
             EXPECT_EQ(fx.ui.boxes[0].title, "Marovane - Fehler");
             EXPECT_FALSE(std::filesystem::exists(result));
             EXPECT_TRUE(fx.ui.statistics.startButtonsVisible);
+            EXPECT_EQ(test::ReadBytes(path), bytes);
+            break;
+        }
+        case Entry::Listing: {
+            fx.ui.fileAnswers.push_back(path);
+            CollectionViewer viewer(program);
+            viewer.ChooseCollection(fx.dir.path());
+            viewer.FillListBox();
+            ASSERT_EQ(fx.ui.boxes.size(), 1u);
+            EXPECT_EQ(fx.ui.boxes[0].text, c.report);
+            EXPECT_EQ(fx.ui.boxes[0].title, "Marovane - FEHLER");
+            EXPECT_TRUE(viewer.closed());
             EXPECT_EQ(test::ReadBytes(path), bytes);
             break;
         }

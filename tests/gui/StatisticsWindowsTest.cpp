@@ -66,11 +66,20 @@ void ChooseInFileDialog(const std::string& path, std::string* proposal = nullptr
 TEST_F(StatisticsWindowsTest, MeanFromTheMenuAppearsInTheFileList) {
     std::string collection = collect("Serie.col", 2);
     std::string proposal;
-    ChooseInFileDialog(collection, nullptr,
-                       [&] { ChooseInFileDialog(dir.file("SerieAVG.krd"), &proposal); });
+    bool menuGreyedMeanwhile = false;
+    ChooseInFileDialog(collection, nullptr, [&] {
+        ChooseInFileDialog(dir.file("SerieAVG.krd"), &proposal, [&] {
+            menuGreyedMeanwhile = !window.mnuAverage->isEnabled() &&
+                                  !window.mnuDissipation->isEnabled() &&
+                                  !window.mnuEditCollection->isEnabled();
+        });
+    });
+    EXPECT_TRUE(window.mnuAverage->isEnabled());
     window.mnuAverage->trigger();
 
     EXPECT_EQ(proposal, dir.file("SerieAVG.krd"));
+    EXPECT_TRUE(menuGreyedMeanwhile); // no second computation can start inside this one
+    EXPECT_TRUE(window.mnuAverage->isEnabled());
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[0].title, "Marovane - Mittelwert berechnen");
     EXPECT_EQ(ui.boxes[1].title, "Marovane - Mittelwert berechnen");
