@@ -1,7 +1,7 @@
 #pragma once
 // The file choices of the commands that name a file: the buffer's field file (20002), the
 // maxima file of the vortex-centre search (40002) and the statistics collection (60001).
-#include "editor/CommonDialog.h"
+#include "ui/CommonDialog.h"
 
 #include <string>
 

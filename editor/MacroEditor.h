@@ -1,19 +1,21 @@
 #pragma once
 // What the macro editor's buttons work on: the program with its macro, the windows that ask
 // for a command and its parameters, and the main window's file dialog.
-#include "editor/CommonDialog.h"
+#include "ui/CommonDialog.h"
 #include "editor/ParameterDialogs.h"
+#include "fields/Program.h"
 
 namespace marovane {
 
-struct Program;
-
 struct MacroEditor {
-    MacroEditor(Program& program, ParameterDialogs& dialogs) : program(program), dialogs(dialogs) {}
+    MacroEditor(Program& program, ParameterDialogs& dialogs);
 
     Program& program;
     ParameterDialogs& dialogs;
-    CommonDialog commonDialog;
+    CommonDialog& commonDialog; // the program's one file dialog
 };
+
+inline MacroEditor::MacroEditor(Program& program, ParameterDialogs& dialogs)
+    : program(program), dialogs(dialogs), commonDialog(program.commonDialog) {}
 
 } // namespace marovane

@@ -4,6 +4,7 @@
 #include "fields/VectorField.h"
 #include "macro/MacroEvent.h"
 #include "macro/RunState.h"
+#include "ui/CommonDialog.h"
 #include "ui/LogView.h"
 #include "ui/Ui.h"
 
@@ -20,6 +21,7 @@ struct Program {
     RunState run;
     MacroEventList macro;
     MacroEventPtr CurrentMacroEvent; // the command being created, edited, saved, loaded or run
+    CommonDialog commonDialog; // the main window's file dialog, shared by every file choice
     ui::LogView log; // the log window's view; collects pieces while the window is hidden
 };
 

@@ -12,16 +12,14 @@ namespace {
 
 std::optional<std::string> AskForMacroFile(Program& program, const std::string& directoryPath,
                                            bool save) {
-    ui::FileDialogRequest request;
-    request.save = save;
-    request.filter = MacroFileFilter;
-    request.filterIndex = 1;
-    request.initialDir = directoryPath;
-    request.fileName = "";
-    request.flags = ui::HideReadOnly | (save ? ui::OverwritePrompt : ui::FileMustExist);
-    auto path = program.ui.fileDialog(request);
-    if (!path || path->empty()) return std::nullopt;
-    return ForceExtension(*path, MacroFileExtension);
+    CommonDialog& dialog = program.commonDialog;
+    dialog.Filter = MacroFileFilter;
+    dialog.FilterIndex = 1;
+    dialog.InitDir = directoryPath;
+    dialog.FileName = "";
+    dialog.Flags = cdlOFNHideReadOnly | (save ? cdlOFNOverwritePrompt : cdlOFNFileMustExist);
+    if (!(save ? dialog.ShowSave(program.ui) : dialog.ShowOpen(program.ui))) return std::nullopt;
+    return ForceExtension(dialog.FileName, MacroFileExtension);
 }
 
 } // namespace

@@ -69,16 +69,14 @@ std::string FolderWithSeparator(const std::string& path) {
 std::optional<std::string> AskForResult(Program& program, const std::string& collectionPath,
                                         const char* suffix) {
     std::string name = FileNameOf(collectionPath);
-    ui::FileDialogRequest request;
-    request.save = true;
-    request.filter = ResultFileFilter;
-    request.filterIndex = 1;
-    request.initialDir = FolderWithSeparator(collectionPath);
-    request.fileName = name.substr(0, name.size() - 4) + suffix; // without ".col"
-    request.flags = ui::HideReadOnly | ui::OverwritePrompt;
-    auto path = program.ui.fileDialog(request);
-    if (!path || path->empty()) return std::nullopt;
-    return ForceExtension(*path, ".krd");
+    CommonDialog& dialog = program.commonDialog;
+    dialog.Filter = ResultFileFilter;
+    dialog.FilterIndex = 1;
+    dialog.InitDir = FolderWithSeparator(collectionPath);
+    dialog.FileName = name.substr(0, name.size() - 4) + suffix; // without ".col"
+    dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+    if (!dialog.ShowSave(program.ui)) return std::nullopt;
+    return ForceExtension(dialog.FileName, ".krd");
 }
 
 // The kinematic viscosity; nothing when the user gave none or one that is not above 0.
@@ -131,15 +129,14 @@ void Compute(Program& program, StatisticsCommand command, const std::string& col
 } // namespace
 
 std::string AskForCollection(Program& program, const std::string& directoryPath) {
-    ui::FileDialogRequest request;
-    request.filter = CollectionFileFilter;
-    request.filterIndex = 1;
-    request.initialDir = directoryPath;
-    request.fileName = "";
-    request.flags = ui::HideReadOnly | ui::FileMustExist;
-    auto path = program.ui.fileDialog(request);
-    if (!path || path->empty()) return {};
-    return ForceExtension(*path, ".col");
+    CommonDialog& dialog = program.commonDialog;
+    dialog.Filter = CollectionFileFilter;
+    dialog.FilterIndex = 1;
+    dialog.InitDir = directoryPath;
+    dialog.FileName = "";
+    dialog.Flags = cdlOFNHideReadOnly | cdlOFNFileMustExist;
+    if (!dialog.ShowOpen(program.ui)) return {};
+    return ForceExtension(dialog.FileName, ".col");
 }
 
 void RunStatisticsCommand(Program& program, StatisticsCommand command,

@@ -102,7 +102,7 @@ TEST_F(CollectionViewerTest, ListsNameSizeAndTheTrimmedSourceNames) {
     EXPECT_EQ(dialog.filterIndex, 1);
     EXPECT_EQ(dialog.initialDir, fx.dir.path());
     EXPECT_EQ(dialog.fileName, "");
-    EXPECT_EQ(dialog.flags, unsigned(ui::HideReadOnly | ui::FileMustExist));
+    EXPECT_EQ(dialog.flags, unsigned(ui::HideReadOnly | ui::FileMustExist | ui::PathMustExist));
 
     EXPECT_FALSE(viewer.closed());
     EXPECT_TRUE(viewer.deleteEnabled());

@@ -134,7 +134,7 @@ TEST(StatisticsMenu, EveryCommandGuidesToItsComputation) {
         EXPECT_EQ(open.filterIndex, 1);
         EXPECT_EQ(open.initialDir, m.fx.dir.path());
         EXPECT_EQ(open.fileName, "");
-        EXPECT_EQ(open.flags, unsigned(ui::HideReadOnly | ui::FileMustExist));
+        EXPECT_EQ(open.flags, unsigned(ui::HideReadOnly | ui::FileMustExist | ui::PathMustExist));
         const ui::FileDialogRequest& save = m.fx.ui.fileDialogs[1];
         EXPECT_TRUE(save.save);
         EXPECT_EQ(save.filter, "Kalmorind-Datei (*.krd)|*.krd");

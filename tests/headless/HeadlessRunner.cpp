@@ -173,12 +173,17 @@ struct Arguments {
     std::string piecesFile;
 };
 
-constexpr const char* Usage = "usage: marovane-headless run MACRO.mak FOLDER FILE... "
-                              "[--answer BUTTON]... [--pieces OUT.jsonl]\n";
+constexpr const char* Usage =
+    "usage: marovane-headless run MACRO.mak FOLDER FILE... [--answer BUTTON]... "
+    "[--pieces OUT.jsonl]\n"
+    "       marovane-headless remove COLLECTION INDEX... [--answer BUTTON]...\n"
+    "       marovane-headless statistic KIND COLLECTION RESULT [VISCOSITY] [--answer BUTTON]... "
+    "[--pieces OUT.jsonl]\n";
 
 // The error text, or nothing when the arguments are sound.
 std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& out) {
-    if (in.empty() || in[0] != "run") return "the first argument must be \"run\" or \"remove\"";
+    if (in.empty() || in[0] != "run")
+        return "the first argument must be \"run\", \"remove\" or \"statistic\"";
     std::vector<std::string> positional;
     for (std::size_t k = 1; k < in.size(); ++k) {
         const std::string& a = in[k];
@@ -203,17 +208,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& 
     return std::nullopt;
 }
 
-bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const ui::LogPiece& piece : pieces)
-        out << PieceJson(piece) << '\n';
-    return static_cast<bool>(out);
-}
-
 } // namespace
 
 int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
     if (!arguments.empty() && arguments[0] == "remove") return RemoveHeadless(arguments, err);
+    if (!arguments.empty() && arguments[0] == "statistic") return StatisticHeadless(arguments, err);
     Arguments args;
     if (auto problem = Parse(arguments, args)) {
         err << "marovane-headless: " << *problem << '\n' << Usage;
@@ -238,6 +237,13 @@ std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui:
 
 std::optional<ui::Answer> AnswerFromName(const std::string& name) {
     return AnswerNamed(name);
+}
+
+bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const ui::LogPiece& piece : pieces)
+        out << PieceJson(piece) << '\n';
+    return static_cast<bool>(out);
 }
 
 } // namespace marovane::headless

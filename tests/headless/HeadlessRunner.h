@@ -4,6 +4,9 @@
 //
 //   marovane-headless run MACRO.mak FOLDER FILE... [--answer BUTTON]... [--pieces OUT.jsonl]
 //   marovane-headless remove COLLECTION INDEX... [--answer BUTTON]...
+//   marovane-headless statistic KIND COLLECTION RESULT [VISCOSITY] [--answer BUTTON]...
+//                     [--pieces OUT.jsonl]
+#include "ui/LogView.h"
 #include "ui/ScriptedUi.h"
 
 #include <deque>
@@ -24,11 +27,19 @@ int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err);
 std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers);
 // The button that an --answer value names.
 std::optional<ui::Answer> AnswerFromName(const std::string& name);
+// Writes every log piece as one JSON line, as --pieces asks; false when the file cannot be written.
+bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces);
 
 // `remove`: the collection viewer's "&Entfernen" on the entries INDEX... (1-based), the
 // confirmation answered by its default button, Yes; --answer values go to the boxes before it
 // (the read-only question). 0 once the removal was asked for, 3 when the collection could not
 // be listed.
 int RemoveHeadless(const std::vector<std::string>& arguments, std::ostream& err);
+
+// `statistic`: one of the six statistics of the statistics menu, KIND average, stddev, usvs, uv,
+// tu or dissipation, computed from COLLECTION into the KRD file RESULT; dissipation also needs
+// the kinematic VISCOSITY (m^2/s, greater than 0). --answer and --pieces as in `run`, the pieces
+// being the log's. 0 once the computation was called, whatever its boxes reported.
+int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& err);
 
 } // namespace marovane::headless

@@ -1,4 +1,4 @@
-#include "editor/CommonDialog.h"
+#include "ui/CommonDialog.h"
 
 namespace marovane {
 

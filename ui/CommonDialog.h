@@ -1,13 +1,14 @@
 #pragma once
-// The main window's file dialog as one object: its settings, the file name among them, carry
-// over from one use to the next, and each use sets what it needs before showing it.
+// The main window's file dialog as one object shared by every file choice of the program: its
+// settings, the file name among them, carry over from one use to the next, and each use sets
+// what it needs before showing it.
 #include "ui/Ui.h"
 
 #include <string>
 
 namespace marovane {
 
-// The classic flags of the Windows file dialogs that the editor sets.
+// The classic flags of the file dialog.
 inline constexpr unsigned cdlOFNOverwritePrompt = 2;
 inline constexpr unsigned cdlOFNHideReadOnly = 4;
 inline constexpr unsigned cdlOFNPathMustExist = 2048;

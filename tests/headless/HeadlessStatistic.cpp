@@ -1,0 +1,104 @@
+#include "tests/headless/HeadlessRunner.h"
+
+#include "fields/NumberText.h"
+#include "fields/Program.h"
+#include "statistics/Dissipation.h"
+#include "statistics/Fluctuations.h"
+#include "statistics/StatisticsFrame.h"
+
+#include <cmath>
+
+namespace marovane::headless {
+
+namespace {
+
+constexpr const char* StatisticUsage =
+    "usage: marovane-headless statistic KIND COLLECTION RESULT [VISCOSITY] [--answer BUTTON]... "
+    "[--pieces OUT.jsonl]\n"
+    "       KIND: average, stddev, usvs, uv, tu, dissipation; VISCOSITY (m^2/s, greater than 0) "
+    "for dissipation only\n";
+
+using Computation = void (*)(Program&, const std::string&, const std::string&);
+
+struct Kind {
+    const char* name;
+    Computation compute; // null for dissipation, which also takes the viscosity
+};
+
+constexpr Kind Kinds[] = {
+    {"average", CalcAverage}, {"stddev", CalcStdDeviation},
+    {"usvs", CalcAvgUsAndVs}, {"uv", CalcAvgUsTimesVs},
+    {"tu", CalcTu},           {"dissipation", nullptr},
+};
+
+struct StatisticArguments {
+    const Kind* kind = nullptr;
+    std::string collection, result;
+    double viscosity = 0;
+    std::deque<ui::Answer> answers;
+    std::string piecesFile;
+};
+
+const Kind* KindNamed(const std::string& name) {
+    for (const Kind& kind : Kinds)
+        if (name == kind.name) return &kind;
+    return nullptr;
+}
+
+// The error text, or nothing when the arguments are sound.
+std::optional<std::string> ParseStatistic(const std::vector<std::string>& in,
+                                          StatisticArguments& out) {
+    std::vector<std::string> positional;
+    for (std::size_t k = 1; k < in.size(); ++k) {
+        const std::string& a = in[k];
+        if (a != "--answer" && a != "--pieces") {
+            positional.push_back(a);
+            continue;
+        }
+        if (k + 1 >= in.size()) return a + " needs a value";
+        const std::string& value = in[++k];
+        if (a == "--pieces") {
+            out.piecesFile = value;
+            continue;
+        }
+        std::optional<ui::Answer> answer = AnswerFromName(value);
+        if (!answer) return "unknown button \"" + value + "\"";
+        out.answers.push_back(*answer);
+    }
+    if (positional.size() < 3) return std::string("KIND, COLLECTION and RESULT are needed");
+    if (positional.size() > 4) return std::string("too many arguments");
+    out.kind = KindNamed(positional[0]);
+    if (!out.kind) return "unknown statistic \"" + positional[0] + "\"";
+    out.collection = positional[1];
+    out.result = positional[2];
+    if (out.kind->compute) {
+        if (positional.size() == 4) return std::string("only dissipation takes a VISCOSITY");
+        return std::nullopt;
+    }
+    if (positional.size() < 4) return std::string("dissipation needs the VISCOSITY (m^2/s)");
+    out.viscosity = ReadNumber(positional[3]);
+    if (!(out.viscosity > 0) || !std::isfinite(out.viscosity))
+        return "the VISCOSITY must be greater than 0, not \"" + positional[3] + "\"";
+    return std::nullopt;
+}
+
+} // namespace
+
+int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
+    StatisticArguments args;
+    if (auto problem = ParseStatistic(arguments, args)) {
+        err << "marovane-headless: " << *problem << '\n' << StatisticUsage;
+        return BadArguments;
+    }
+    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.answers));
+    Program program(*ui);
+    if (args.kind->compute)
+        args.kind->compute(program, args.collection, args.result);
+    else
+        CalcDissipation(program, args.collection, args.viscosity, args.result);
+    if (!args.piecesFile.empty() && !WritePieces(args.piecesFile, program.log.pieces()))
+        err << "marovane-headless: cannot write " << args.piecesFile << '\n';
+    return RunTookPlace;
+}
+
+} // namespace marovane::headless
