@@ -27,6 +27,27 @@ std::int16_t StoredListEntry(const MacroEvent& event, std::string_view key) {
 
 } // namespace
 
+const char* ProposedPrefix(std::int32_t id) {
+    switch (id) {
+    case 10001:
+        return "";
+    case 10101:
+    case 10301:
+        return "VF of ";
+    case 10102:
+    case 10201:
+    case 10302:
+        return "SW of ";
+    case 10103:
+    case 10202:
+        return "VOR of ";
+    case 10104:
+        return "VP of ";
+    default:
+        return nullptr;
+    }
+}
+
 ParameterValues PrefixPostfixValues(const PrefixPostfixTexts& texts) {
     return {{"Prefix", texts.prefix}, {"Postfix", texts.postfix}};
 }

@@ -5,6 +5,7 @@
 #include "editor/ParameterDialogs.h"
 #include "macro/MacroEvent.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,10 @@
 namespace marovane {
 
 using ParameterValues = std::vector<std::pair<std::string, MacroValue>>;
+
+// The prefix that a save or export command proposes for its file name; nullptr for every
+// command that writes no file of its own per field (and so has no prefix and postfix).
+const char* ProposedPrefix(std::int32_t id);
 
 ParameterValues PrefixPostfixValues(const PrefixPostfixTexts& texts);
 ParameterValues FaultVectorValues(const FaultVectorSettings& settings);

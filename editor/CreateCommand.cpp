@@ -16,28 +16,6 @@ namespace {
 
 using Parameters = std::optional<ParameterValues>;
 
-// The prefix that each save and export command proposes; nullptr for none of them.
-const char* PrefixPreset(std::int32_t id) {
-    switch (id) {
-    case 10001:
-        return "";
-    case 10101:
-    case 10301:
-        return "VF of ";
-    case 10102:
-    case 10201:
-    case 10302:
-        return "SW of ";
-    case 10103:
-    case 10202:
-        return "VOR of ";
-    case 10104:
-        return "VP of ";
-    default:
-        return nullptr;
-    }
-}
-
 Parameters AskComment(MacroEditor& editor) {
     auto answer = editor.program.ui.inputBox(
         {"Sie können nun eine Kommentarzeile eingeben, die dann dem Info-Text hinzugefügt wird.",
@@ -49,10 +27,8 @@ Parameters AskComment(MacroEditor& editor) {
 Parameters AskBufferFile(MacroEditor& editor, const std::string& directoryPath) {
     CommonDialog& dialog = editor.commonDialog;
     dialog.FileName = "";
-    PresetFieldFileDialog(dialog);
     dialog.InitDir = directoryPath;
-    if (!dialog.ShowOpen(editor.program.ui)) return std::nullopt;
-    if (!AcceptFieldFile(editor.program, dialog.FileName)) return std::nullopt;
+    if (!ChooseFieldFile(editor.program, dialog)) return std::nullopt;
     return ParameterValues{{"FileName", dialog.FileName}};
 }
 
@@ -85,9 +61,8 @@ Parameters AskVector(MacroEditor& editor, std::int32_t id) {
 Parameters AskVortexCentres(MacroEditor& editor, const std::string& directoryPath) {
     CommonDialog& dialog = editor.commonDialog;
     if (AskForMaximaFile(editor.program, true)) {
-        PresetMaximaFileDialog(dialog);
         dialog.InitDir = directoryPath;
-        if (!dialog.ShowSave(editor.program.ui)) dialog.FileName = "";
+        ChooseMaximaFile(editor.program, dialog);
     } else {
         dialog.FileName = "";
     }
@@ -116,17 +91,13 @@ Parameters AskValue(MacroEditor& editor, std::int32_t id) {
 Parameters AskCollection(MacroEditor& editor, const std::string& directoryPath) {
     CommonDialog& dialog = editor.commonDialog;
     dialog.FileName = "Statistics";
-    PresetCollectionFileDialog(dialog);
     dialog.InitDir = directoryPath;
-    if (!dialog.ShowSave(editor.program.ui)) return std::nullopt;
-    const std::string path = dialog.FileName;
-    if (!AcceptCollectionExtension(editor.program, path)) return std::nullopt;
-    if (!AcceptExistingCollection(editor.program, path)) return std::nullopt;
-    return ParameterValues{{"FileName", path}};
+    if (ChooseCollectionFile(editor.program, dialog) != FileChoice::Chosen) return std::nullopt;
+    return ParameterValues{{"FileName", dialog.FileName}};
 }
 
 Parameters AskParameters(MacroEditor& editor, std::int32_t id, const std::string& directoryPath) {
-    if (const char* prefix = PrefixPreset(id)) {
+    if (const char* prefix = ProposedPrefix(id)) {
         auto texts = editor.dialogs.PrefixPostfix({prefix, ""});
         if (!texts) return std::nullopt;
         return PrefixPostfixValues(*texts);

@@ -29,23 +29,6 @@ Outcome EndKeeping() {
     return {std::nullopt, false};
 }
 
-bool IsPrefixPostfixCommand(std::int32_t id) {
-    switch (id) {
-    case 10001:
-    case 10101:
-    case 10102:
-    case 10103:
-    case 10104:
-    case 10201:
-    case 10202:
-    case 10301:
-    case 10302:
-        return true;
-    default:
-        return false;
-    }
-}
-
 Outcome EditPrefixPostfix(MacroEditor& editor, const MacroEvent& event) {
     auto texts = editor.dialogs.PrefixPostfix(StoredPrefixPostfix(event));
     if (!texts) return EndClearing();
@@ -63,10 +46,8 @@ Outcome EditComment(MacroEditor& editor, const MacroEvent& event) {
 // The dialog opens at the stored file; its folder is left as the last use set it.
 Outcome EditBufferFile(MacroEditor& editor, const MacroEvent& event) {
     CommonDialog& dialog = editor.commonDialog;
-    PresetFieldFileDialog(dialog);
     dialog.FileName = StoredText(event, "FileName");
-    if (!dialog.ShowOpen(editor.program.ui)) return EndClearing();
-    if (!AcceptFieldFile(editor.program, dialog.FileName)) return EndClearing();
+    if (!ChooseFieldFile(editor.program, dialog)) return EndClearing();
     return Replace({{"FileName", dialog.FileName}});
 }
 
@@ -102,8 +83,7 @@ Outcome EditVortexCentres(MacroEditor& editor, const MacroEvent& event) {
     const std::string stored = StoredText(event, "FileName");
     if (AskForMaximaFile(editor.program, !stored.empty())) {
         PresetFromStoredPath(dialog, stored);
-        PresetMaximaFileDialog(dialog);
-        if (!dialog.ShowSave(editor.program.ui)) dialog.FileName = "";
+        ChooseMaximaFile(editor.program, dialog);
     } else {
         dialog.FileName = "";
     }
@@ -134,12 +114,10 @@ Outcome EditValue(MacroEditor& editor, const MacroEvent& event, std::int32_t id)
 Outcome EditCollection(MacroEditor& editor, const MacroEvent& event) {
     CommonDialog& dialog = editor.commonDialog;
     PresetFromStoredPath(dialog, StoredText(event, "FileName"));
-    PresetCollectionFileDialog(dialog);
-    if (!dialog.ShowSave(editor.program.ui)) return EndClearing();
-    const std::string path = dialog.FileName;
-    if (!AcceptCollectionExtension(editor.program, path)) return EndKeeping();
-    if (!AcceptExistingCollection(editor.program, path)) return EndKeeping();
-    return Replace({{"FileName", path}});
+    const FileChoice choice = ChooseCollectionFile(editor.program, dialog);
+    if (choice == FileChoice::Cancelled) return EndClearing();
+    if (choice == FileChoice::Refused) return EndKeeping();
+    return Replace({{"FileName", dialog.FileName}});
 }
 
 Outcome WithoutParameters(MacroEditor& editor) {
@@ -151,7 +129,7 @@ Outcome WithoutParameters(MacroEditor& editor) {
 
 Outcome EditParameters(MacroEditor& editor, const MacroEvent& event) {
     const std::int32_t id = EventIdOf(event);
-    if (IsPrefixPostfixCommand(id)) return EditPrefixPostfix(editor, event);
+    if (ProposedPrefix(id)) return EditPrefixPostfix(editor, event); // a save or export
     switch (id) {
     case 10002:
         return EditComment(editor, event);

@@ -42,8 +42,6 @@ void ReportAttributeFailure(Program& program, const std::string& text) {
     Ask(program, text, ReadOnlyTitle, ui::Icon::Exclamation, ui::Buttons::Ok);
 }
 
-} // namespace
-
 void PresetFieldFileDialog(CommonDialog& dialog) {
     dialog.Filter = FieldFileFilter;
     dialog.FilterIndex = 2;
@@ -57,9 +55,31 @@ void PresetMaximaFileDialog(CommonDialog& dialog) {
 }
 
 void PresetCollectionFileDialog(CommonDialog& dialog) {
-    dialog.Filter = CollectionFileFilter;
+    dialog.Filter = CollectionCommandFilter;
     dialog.FilterIndex = 1;
     dialog.Flags = cdlOFNHideReadOnly;
+}
+
+} // namespace
+
+bool ChooseFieldFile(Program& program, CommonDialog& dialog) {
+    PresetFieldFileDialog(dialog);
+    if (!dialog.ShowOpen(program.ui)) return false;
+    return AcceptFieldFile(program, dialog.FileName);
+}
+
+void ChooseMaximaFile(Program& program, CommonDialog& dialog) {
+    PresetMaximaFileDialog(dialog);
+    if (!dialog.ShowSave(program.ui)) dialog.FileName = "";
+}
+
+FileChoice ChooseCollectionFile(Program& program, CommonDialog& dialog) {
+    PresetCollectionFileDialog(dialog);
+    if (!dialog.ShowSave(program.ui)) return FileChoice::Cancelled;
+    const std::string path = dialog.FileName;
+    if (!AcceptCollectionExtension(program, path)) return FileChoice::Refused;
+    if (!AcceptExistingCollection(program, path)) return FileChoice::Refused;
+    return FileChoice::Chosen;
 }
 
 SplitPath SplitStoredPath(const std::string& path) {

@@ -12,12 +12,18 @@ struct Program;
 inline constexpr const char* FieldFileFilter =
     "Alle Dateien (*.*)|*.*|Vektorfelder (*.krd;*.vec;*.dat)|*.krd;*.vec;*.dat";
 inline constexpr const char* MaximaFileFilter = "Textdatei (*.txt)|*.txt|";
-inline constexpr const char* CollectionFileFilter = "Statistik-Kollektion (*.col)|*.col|";
+// The commands list the collection filter with a closing "|", the statistics menu without.
+inline constexpr const char* CollectionCommandFilter = "Statistik-Kollektion (*.col)|*.col|";
 
-// Filter, filter index and flags of each choice; file name and folder are the caller's.
-void PresetFieldFileDialog(CommonDialog& dialog);
-void PresetMaximaFileDialog(CommonDialog& dialog);
-void PresetCollectionFileDialog(CommonDialog& dialog);
+// Each choice sets the dialog's filter, filter index and flags (file name and folder are the
+// caller's) and shows it.
+// The buffer's field file: false on Cancel or a refused extension (reported).
+bool ChooseFieldFile(Program& program, CommonDialog& dialog);
+// The maxima file: Cancel leaves an empty FileName, which means no text file.
+void ChooseMaximaFile(Program& program, CommonDialog& dialog);
+// The collection of the collect command: Refused after a reported refusal or a declined question.
+enum class FileChoice { Chosen, Cancelled, Refused };
+FileChoice ChooseCollectionFile(Program& program, CommonDialog& dialog);
 
 // A stored path as the save dialog's folder and name: the folder before the last separator,
 // the name after it without its extension.

@@ -25,7 +25,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 character at `i`, advancing it; an invalid byte decodes as itself.
+} // namespace
+
 char32_t NextChar(std::string_view s, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char b = byte(i);
@@ -46,8 +47,6 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
     i += extra + 1;
     return c;
 }
-
-} // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;

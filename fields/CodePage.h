@@ -1,10 +1,14 @@
 #pragma once
 // Texts in files are Windows-1252, one byte per character; inside the program they are UTF-8.
 // Convert only where a text enters or leaves a file.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace marovane {
+
+// Decodes one UTF-8 character at `i`, advancing `i` past it; an invalid byte decodes as itself.
+char32_t NextChar(std::string_view text, std::size_t& i);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters without a Windows-1252 byte become "?".

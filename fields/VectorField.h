@@ -87,6 +87,12 @@ struct VectorField {
 };
 
 void ClearStreamlines(VectorField& field);
+// The image, interrogation, grid, scale and pulse values and the transformation record set to
+// zero; the grid itself stays.
+void ClearRecordingValues(VectorField& field);
+// The viewer settings of a field that brings none: the vector field drawn without header, table,
+// coordinate system or background, the standard colours, scale factor 1, palette 0 to 100000.
+void SetDefaultViewSettings(VectorField& field);
 // The values every load of the current field starts from.
 void SetLoadDefaults(VectorField& field);
 

@@ -65,30 +65,35 @@ void SetBackground(Program& program, bool none, bool swirl, bool vorticity, cons
     WriteLog(program, std::string("'") + text + "' gewählt" + CrLf);
 }
 
-void SetPaletteMin(Program& program, double value) {
-    VectorField& field = program.field;
-    field.PaletteMin = value;
-    WriteLog(program,
-             "Minimalen Wert für Farbpalette auf " + TrimmedNumberText(value) + " gestellt" + CrLf);
-    if (!(field.PaletteMax < field.PaletteMin)) return;
-    field.PaletteMax = field.PaletteMin;
-    WriteLog(program, std::string("Dann wäre allerdings der bisherige 'maximale Wert' kleiner als "
-                                  "der jetzt gewählte 'minimale Wert'") +
-                          CrLf + "    -> Stelle 'maximalen Wert' auch neu ein: " +
-                          TrimmedNumberText(field.PaletteMax) + CrLf);
-}
+// One end of the palette range, the other end and the log texts of setting it.
+struct PaletteEnd {
+    double VectorField::*end;
+    double VectorField::*other;
+    const char* set;      // before the new value
+    const char* conflict; // when the ends would cross
+    const char* follow;   // before the other end's new value
+};
 
-void SetPaletteMax(Program& program, double value) {
+constexpr PaletteEnd PaletteMinEnd = {
+    &VectorField::PaletteMin, &VectorField::PaletteMax, "Minimalen Wert für Farbpalette auf ",
+    "Dann wäre allerdings der bisherige 'maximale Wert' kleiner als der jetzt gewählte "
+    "'minimale Wert'",
+    "    -> Stelle 'maximalen Wert' auch neu ein: "};
+constexpr PaletteEnd PaletteMaxEnd = {
+    &VectorField::PaletteMax, &VectorField::PaletteMin, "Maximalen Wert für Farbpalette auf ",
+    "Dann wäre allerdings der bisherige 'minimale Wert' größer als der jetzt gewählte "
+    "'maximale Wert'",
+    "    -> Stelle 'minimalen Wert' auch neu ein: "};
+
+// Sets one end of the range; should the ends cross, the other end follows it.
+void SetPaletteEnd(Program& program, double value, const PaletteEnd& end) {
     VectorField& field = program.field;
-    field.PaletteMax = value;
-    WriteLog(program,
-             "Maximalen Wert für Farbpalette auf " + TrimmedNumberText(value) + " gestellt" + CrLf);
+    field.*end.end = value;
+    WriteLog(program, end.set + TrimmedNumberText(value) + " gestellt" + CrLf);
     if (!(field.PaletteMax < field.PaletteMin)) return;
-    field.PaletteMin = field.PaletteMax;
-    WriteLog(program, std::string("Dann wäre allerdings der bisherige 'minimale Wert' größer als "
-                                  "der jetzt gewählte 'maximale Wert'") +
-                          CrLf + "    -> Stelle 'minimalen Wert' auch neu ein: " +
-                          TrimmedNumberText(field.PaletteMin) + CrLf);
+    field.*end.other = field.*end.end;
+    WriteLog(program, std::string(end.conflict) + CrLf + end.follow +
+                          TrimmedNumberText(field.*end.other) + CrLf);
 }
 
 } // namespace
@@ -117,10 +122,10 @@ bool PerformViewSetting(Program& program, std::int32_t id, const MacroEvent& eve
                       "Vorticity als Hintergrund im Vektorfeld anzeigen");
         return true;
     case 50104:
-        SetPaletteMin(program, ToDouble(event.value("Value")));
+        SetPaletteEnd(program, ToDouble(event.value("Value")), PaletteMinEnd);
         return true;
     case 50105:
-        SetPaletteMax(program, ToDouble(event.value("Value")));
+        SetPaletteEnd(program, ToDouble(event.value("Value")), PaletteMaxEnd);
         return true;
     default:
         return PerformOnOff(program, id, event);

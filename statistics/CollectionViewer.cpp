@@ -4,7 +4,7 @@
 #include "fields/FileSize.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "fields/ReadOnlyAttribute.h"
+#include "fields/FileAttributes.h"
 #include "macro/TrimBlanks.h"
 #include "statistics/Collection.h"
 #include "statistics/StatisticsMenu.h"
@@ -241,7 +241,7 @@ bool CollectionViewer::readNames(CollectionReader& reader) {
 }
 
 void CollectionViewer::cmdDelete_Click(const std::vector<bool>& selected) {
-    if (IsReadOnly(collectionFile_)) {
+    if (IsReadOnly(collectionFile_).value_or(false)) {
         ui::Answer answer = program_.ui.messageBox(
             {"ACHTUNG: Bei der aktuellen Kollektion ist das Schreibschutz-Attribut gesetzt!\n\n"
              "Soll das Schreibschutz-Attribut entfernt werden?",

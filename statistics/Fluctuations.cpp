@@ -11,24 +11,9 @@ namespace marovane {
 
 void CalcAvgUsAndVs(Program& program, const std::string& collectionPath,
                     const std::string& resultPath) {
-    StatisticsSteps steps;
-    steps.twoPass = true;
-    steps.middle = SquaredSumMiddleStep;
-    steps.secondPass = AddSquaresPass;
-    steps.final = [](VectorField& f) {
-        double* x = f.CompX.data();
-        double* y = f.CompY.data();
-        std::int32_t* n = f.VecStatus.data();
-        for (std::size_t b = 0; b < f.VecStatus.count(); ++b) {
-            if (n[b] < 2) {
-                n[b] = StatusInvalid;
-                continue;
-            }
-            x[b] = ClampedVariance(x[b] / n[b]);
-            y[b] = ClampedVariance(y[b] / n[b]);
-            n[b] = StatusValid;
-        }
-    };
+    StatisticsSteps steps = SquaredSumSteps();
+    steps.final = PerPointFinal(
+        2, [](double squares, std::int32_t n) { return ClampedVariance(squares / n); });
     RunStatistics(program, collectionPath, resultPath, steps);
 }
 

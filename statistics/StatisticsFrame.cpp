@@ -163,31 +163,10 @@ void FillResultHeader(VectorField& f, const std::string& comment) {
     f.HeaderText(1) = LocaleDateTimeText();
     for (int k = 2; k <= 7; ++k)
         f.HeaderText(k).clear();
-    f.ImageWidth = f.ImageHeight = 0;
-    f.InterrogationWidth = f.InterrogationHeight = 0;
-    f.GridStepX = f.GridStepY = 0;
-    f.GridOriginX = f.GridOriginY = 0;
-    f.PixelScale = f.PulseDelay = 0;
-    f.CoordShiftX = f.CoordShiftY = 0;
-    f.GalileiPointX = f.GalileiPointY = 0;
-    f.GalileiU = f.GalileiV = 0;
-    f.GalileiAtPoint = false;
+    ClearRecordingValues(f);
     f.StreamlineCount = f.StreamlineCount2 = 0;
-    f.UserScaleFactor = 1.0;
-    f.PaletteMin = 0;
-    f.PaletteMax = 100000;
-    f.ShowHeader = false;
+    SetDefaultViewSettings(f);
     f.ShowTable = true;
-    f.ShowVectorField = true;
-    f.ShowCoordSystem = false;
-    f.AspectRatio1to1 = false;
-    f.BackgroundNone = true;
-    f.BackgroundSwirl = f.BackgroundVorticity = false;
-    static constexpr int colours[9][3] = {{0, 0, 255}, {255, 0, 0},     {0, 200, 0},
-                                          {0, 0, 0},   {0, 150, 0},     {255, 255, 255},
-                                          {255, 0, 0}, {255, 255, 255}, {0, 255, 0}};
-    for (int k = 1; k <= 9; ++k)
-        f.ViewColor(k) = PackColour(colours[k - 1][0], colours[k - 1][1], colours[k - 1][2]);
     f.FieldComment = comment;
 }
 
@@ -266,6 +245,31 @@ void AddSquaresPass(Program& program, const ValidMask& mask) {
         x[b] += u[b] * u[b];
         y[b] += v[b] * v[b];
     });
+}
+
+StatisticsSteps SquaredSumSteps() {
+    StatisticsSteps steps;
+    steps.twoPass = true;
+    steps.middle = SquaredSumMiddleStep;
+    steps.secondPass = AddSquaresPass;
+    return steps;
+}
+
+std::function<void(VectorField&)> PerPointFinal(std::int32_t minCount, PointResult result) {
+    return [minCount, result](VectorField& f) {
+        double* x = f.CompX.data();
+        double* y = f.CompY.data();
+        std::int32_t* n = f.VecStatus.data();
+        for (std::size_t b = 0; b < f.VecStatus.count(); ++b) {
+            if (n[b] < minCount) {
+                n[b] = StatusInvalid;
+                continue;
+            }
+            x[b] = result(x[b], n[b]);
+            y[b] = result(y[b], n[b]);
+            n[b] = StatusValid;
+        }
+    };
 }
 
 void MeanVelocity::takeFrom(const VectorField& f) {

@@ -6,6 +6,7 @@
 #include "statistics/Collection.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,14 @@ void CalcStdDeviation(Program& program, const std::string& collectionPath,
 // every valid point of an entry adds u^2 and v^2.
 void SquaredSumMiddleStep(VectorField& field);
 void AddSquaresPass(Program& program, const ValidMask& mask);
+// A two-pass computation with the two steps above; its `final` is the caller's.
+StatisticsSteps SquaredSumSteps();
+
+// A final step for results that depend on nothing but a point's own sums and count: a point
+// with fewer than `minCount` valid entries gets no result, any other gets `result(sum, n)` in
+// both components.
+using PointResult = double (*)(double sum, std::int32_t n);
+std::function<void(VectorField&)> PerPointFinal(std::int32_t minCount, PointResult result);
 
 // The mean components of the points with at least two valid entries, 0 elsewhere, from the sums
 // and counts of pass 1.

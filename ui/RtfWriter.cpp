@@ -9,27 +9,6 @@ namespace marovane::ui {
 
 namespace {
 
-// One UTF-8 character starting at `i` (advanced past it); an invalid byte stands for itself.
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) {
-        ++i;
-        return b;
-    }
-    char32_t c = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        auto cont = static_cast<unsigned char>(s[i + k]);
-        if ((cont & 0xC0) != 0x80) {
-            ++i;
-            return b;
-        }
-        c = (c << 6) | (cont & 0x3F);
-    }
-    i += extra + 1;
-    return c;
-}
-
 std::string Format(const char* format, long value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -68,7 +47,7 @@ void AppendChar(std::string& out, const std::string& utf8Char, char32_t c) {
 void AppendText(std::string& out, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         std::size_t start = i;
-        char32_t c = NextCodePoint(text, i);
+        char32_t c = NextChar(text, i);
         if (c == '\r' && i < text.size() && text[i] == '\n') continue; // CR LF ends with the LF
         if (c == '\r' || c == '\n') {
             out += "\\par\n";

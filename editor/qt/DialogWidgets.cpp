@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace marovane {
@@ -91,6 +93,14 @@ void SetOptionValue(QRadioButton& option, bool chosen) {
     option.setAutoExclusive(false);
     option.setChecked(false);
     option.setAutoExclusive(true);
+}
+
+QHBoxLayout* MakeButtonRow(QPushButton* ok, QPushButton* cancel) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(ok);
+    row->addStretch();
+    row->addWidget(cancel);
+    return row;
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -44,6 +45,9 @@ void SetLargeType(QWidget& widget);
 // Chooses an option button, or un-chooses it without choosing another of its group, so that the
 // group may show no choice at all.
 void SetOptionValue(QRadioButton& option, bool chosen);
+
+// The row a dialog ends with: OK at the left edge, Cancel at the right.
+QHBoxLayout* MakeButtonRow(QPushButton* ok, QPushButton* cancel);
 
 void SetTabOrder(std::initializer_list<QWidget*> order);
 void SetEnabled(const QList<QWidget*>& widgets, bool enabled);

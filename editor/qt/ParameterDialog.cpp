@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace marovane {
 
@@ -28,6 +29,12 @@ QPushButton* ParameterDialog::makeCancelButton() {
     button->setObjectName("cmdCancel");
     connect(button, &QPushButton::clicked, this, &ParameterDialog::reject);
     return button;
+}
+
+QVBoxLayout* ParameterDialog::makeFixedSizeColumn() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return layout;
 }
 
 void ParameterDialog::acceptInput() {

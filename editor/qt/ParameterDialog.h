@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace marovane {
 
@@ -29,6 +30,8 @@ class ParameterDialog : public QDialog {
     // The two buttons every dialog ends with; "&Ok" is the default button (Enter).
     QPushButton* makeOkButton();
     QPushButton* makeCancelButton();
+    // The window's layout: one column that keeps the window at the size of its contents.
+    QVBoxLayout* makeFixedSizeColumn();
     // OK pressed; dialogs with checks or work to do on OK override it.
     virtual void cmdOk_Click() { acceptInput(); }
     // OK that passed its checks: Canceled := false, the modal display ends.

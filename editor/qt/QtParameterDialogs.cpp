@@ -52,60 +52,77 @@ QRadioButton& CompareOption(frmFaultVectors& d, std::int16_t type) {
     }
 }
 
-// In the order of the record's keys, so that the dialog reacts to each as to the user's change.
+// One control of the fault-vector dialog and the setting it shows, in both directions.
+struct FaultVectorBinding {
+    void (*preset)(frmFaultVectors&, const FaultVectorSettings&);
+    void (*read)(const frmFaultVectors&, FaultVectorSettings&);
+};
+
+using D = frmFaultVectors;
+using S = FaultVectorSettings;
+
+template <QCheckBox* D::*Box, std::int16_t S::*Value> constexpr FaultVectorBinding CheckBinding() {
+    return {[](D& d, const S& s) { SetCheck(*(d.*Box), s.*Value); },
+            [](const D& d, S& s) { s.*Value = CheckOf(*(d.*Box)); }};
+}
+
+template <QRadioButton* D::*Option, bool S::*Value> constexpr FaultVectorBinding OptionBinding() {
+    return {[](D& d, const S& s) { SetOptionValue(*(d.*Option), s.*Value); },
+            [](const D& d, S& s) { s.*Value = (d.*Option)->isChecked(); }};
+}
+
+template <QLineEdit* D::*Box, std::string S::*Value> constexpr FaultVectorBinding TextBinding() {
+    return {[](D& d, const S& s) { SetText(*(d.*Box), s.*Value); },
+            [](const D& d, S& s) { s.*Value = TextOf(*(d.*Box)); }};
+}
+
+template <QComboBox* D::*List, std::int16_t S::*Value> constexpr FaultVectorBinding EntryBinding() {
+    return {[](D& d, const S& s) { (d.*List)->setCurrentIndex(s.*Value); },
+            [](const D& d, S& s) { s.*Value = EntryOf(*(d.*List)); }};
+}
+
+constexpr FaultVectorBinding CompareBinding = {
+    [](D& d, const S& s) { CompareOption(d, s.compareVectorType).setChecked(true); },
+    [](const D& d, S& s) { s.compareVectorType = static_cast<std::int16_t>(d.compareWith()); }};
+
+// In the order of the record's keys, so that the dialog reacts to each preset as to the user's
+// change.
+constexpr FaultVectorBinding FaultVectorBindings[] = {
+    CheckBinding<&D::chkAbsDeviation, &S::chkAbsDeviation>(),
+    TextBinding<&D::txtAbsDeviation, &S::txtAbsDeviation>(),
+    CheckBinding<&D::chkAbsInterval, &S::chkAbsInterval>(),
+    OptionBinding<&D::optAbsIntOut, &S::optAbsIntOut>(),
+    TextBinding<&D::txtAbsIntMin, &S::txtAbsIntMin>(),
+    TextBinding<&D::txtAbsIntMax, &S::txtAbsIntMax>(),
+    CheckBinding<&D::chkDirDeviation, &S::chkDirDeviation>(),
+    TextBinding<&D::txtDirDeviation, &S::txtDirDeviation>(),
+    CheckBinding<&D::chkXComp, &S::chkXComp>(),
+    OptionBinding<&D::optXCompIntOut, &S::optXCompIntOut>(),
+    TextBinding<&D::txtXCompIntMin, &S::txtXCompIntMin>(),
+    TextBinding<&D::txtXCompIntMax, &S::txtXCompIntMax>(),
+    CheckBinding<&D::chkYComp, &S::chkYComp>(),
+    OptionBinding<&D::optYCompIntOut, &S::optYCompIntOut>(),
+    TextBinding<&D::txtYCompIntMin, &S::txtYCompIntMin>(),
+    TextBinding<&D::txtYCompIntMax, &S::txtYCompIntMax>(),
+    CompareBinding,
+    EntryBinding<&D::cboLocalMiddleX, &S::cboLocalMiddleX>(),
+    EntryBinding<&D::cboLocalMiddleY, &S::cboLocalMiddleY>(),
+    EntryBinding<&D::cboMedianX, &S::cboMedianX>(),
+    EntryBinding<&D::cboMedianY, &S::cboMedianY>(),
+    TextBinding<&D::txtUserVectorX, &S::txtUserVectorX>(),
+    TextBinding<&D::txtUserVectorY, &S::txtUserVectorY>(),
+    OptionBinding<&D::optLogicalOr, &S::logicalOr>(),
+};
+
 void Preset(frmFaultVectors& d, const FaultVectorSettings& s) {
-    SetCheck(*d.chkAbsDeviation, s.chkAbsDeviation);
-    SetText(*d.txtAbsDeviation, s.txtAbsDeviation);
-    SetCheck(*d.chkAbsInterval, s.chkAbsInterval);
-    SetOptionValue(*d.optAbsIntOut, s.optAbsIntOut);
-    SetText(*d.txtAbsIntMin, s.txtAbsIntMin);
-    SetText(*d.txtAbsIntMax, s.txtAbsIntMax);
-    SetCheck(*d.chkDirDeviation, s.chkDirDeviation);
-    SetText(*d.txtDirDeviation, s.txtDirDeviation);
-    SetCheck(*d.chkXComp, s.chkXComp);
-    SetOptionValue(*d.optXCompIntOut, s.optXCompIntOut);
-    SetText(*d.txtXCompIntMin, s.txtXCompIntMin);
-    SetText(*d.txtXCompIntMax, s.txtXCompIntMax);
-    SetCheck(*d.chkYComp, s.chkYComp);
-    SetOptionValue(*d.optYCompIntOut, s.optYCompIntOut);
-    SetText(*d.txtYCompIntMin, s.txtYCompIntMin);
-    SetText(*d.txtYCompIntMax, s.txtYCompIntMax);
-    CompareOption(d, s.compareVectorType).setChecked(true);
-    d.cboLocalMiddleX->setCurrentIndex(s.cboLocalMiddleX);
-    d.cboLocalMiddleY->setCurrentIndex(s.cboLocalMiddleY);
-    d.cboMedianX->setCurrentIndex(s.cboMedianX);
-    d.cboMedianY->setCurrentIndex(s.cboMedianY);
-    SetText(*d.txtUserVectorX, s.txtUserVectorX);
-    SetText(*d.txtUserVectorY, s.txtUserVectorY);
-    SetOptionValue(*d.optLogicalOr, s.logicalOr);
+    for (const FaultVectorBinding& binding : FaultVectorBindings)
+        binding.preset(d, s);
 }
 
 FaultVectorSettings Read(const frmFaultVectors& d) {
     FaultVectorSettings s;
-    s.chkAbsDeviation = CheckOf(*d.chkAbsDeviation);
-    s.txtAbsDeviation = TextOf(*d.txtAbsDeviation);
-    s.chkAbsInterval = CheckOf(*d.chkAbsInterval);
-    s.optAbsIntOut = d.optAbsIntOut->isChecked();
-    s.txtAbsIntMin = TextOf(*d.txtAbsIntMin);
-    s.txtAbsIntMax = TextOf(*d.txtAbsIntMax);
-    s.chkDirDeviation = CheckOf(*d.chkDirDeviation);
-    s.txtDirDeviation = TextOf(*d.txtDirDeviation);
-    s.chkXComp = CheckOf(*d.chkXComp);
-    s.optXCompIntOut = d.optXCompIntOut->isChecked();
-    s.txtXCompIntMin = TextOf(*d.txtXCompIntMin);
-    s.txtXCompIntMax = TextOf(*d.txtXCompIntMax);
-    s.chkYComp = CheckOf(*d.chkYComp);
-    s.optYCompIntOut = d.optYCompIntOut->isChecked();
-    s.txtYCompIntMin = TextOf(*d.txtYCompIntMin);
-    s.txtYCompIntMax = TextOf(*d.txtYCompIntMax);
-    s.compareVectorType = static_cast<std::int16_t>(d.compareWith());
-    s.cboLocalMiddleX = EntryOf(*d.cboLocalMiddleX);
-    s.cboLocalMiddleY = EntryOf(*d.cboLocalMiddleY);
-    s.cboMedianX = EntryOf(*d.cboMedianX);
-    s.cboMedianY = EntryOf(*d.cboMedianY);
-    s.txtUserVectorX = TextOf(*d.txtUserVectorX);
-    s.txtUserVectorY = TextOf(*d.txtUserVectorY);
-    s.logicalOr = d.optLogicalOr->isChecked();
+    for (const FaultVectorBinding& binding : FaultVectorBindings)
+        binding.read(d, s);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/qt/frmChooseMacroEvent.h"
 
 #include "editor/ChooserNodes.h"
+#include "editor/qt/DialogWidgets.h"
 #include "macro/EventText.h"
 #include "ui/qt/QtText.h"
 
@@ -59,13 +60,9 @@ frmChooseMacroEvent::frmChooseMacroEvent(QWidget* parent) : QDialog(parent) {
 
     cmdOk = Button(this, "cmdOk", "&Ok");
     cmdCancel = Button(this, "cmdCancel", "&Abbrechen");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraChooseMacroEvent, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(cmdOk, cmdCancel));
     resize(380, 460);
 
     connect(tvwMacroEvents, &QTreeWidget::itemClicked, this,

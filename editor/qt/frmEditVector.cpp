@@ -25,16 +25,11 @@ frmEditVector::frmEditVector(QWidget* parent)
 
     QPushButton* cmdOk = makeOkButton();
     QPushButton* cmdCancel = makeCancelButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout* layout = makeFixedSizeColumn();
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(cmdOk, cmdCancel));
 
     SetTabOrder({txtXComp, txtYComp, cmdOk, cmdCancel});
     txtXComp->setFocus();

@@ -27,15 +27,16 @@ struct DeviationSpec {
         *unitText;
 };
 
+// Where the controls of a deviation criterion go: the dialog's members.
 struct Deviation {
-    QCheckBox* check;
-    QLineEdit* box;
-    QList<QWidget*> controls;
+    QCheckBox*& check;
+    QLineEdit*& box;
+    QList<QWidget*>& controls;
 };
 
 // "<criterion> des Vergleichsvektors > [limit] <unit>"
-Deviation AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpec& s) {
-    Deviation d;
+void AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpec& s,
+                  const Deviation& d) {
     d.check = MakeCheckBox(&frame, s.check, s.caption, s.checkTip);
     QLabel* greater = MakeLabel(&frame, s.greater, ">");
     QLabel* unit = MakeLabel(&frame, s.unit, s.unitText);
@@ -53,7 +54,6 @@ Deviation AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpe
     layout.addWidget(d.check);
     layout.addLayout(row);
     d.controls = {box, greater, unit};
-    return d;
 }
 
 struct IntervalSpec {
@@ -62,16 +62,16 @@ struct IntervalSpec {
     KeyFilter filter;
 };
 
+// Where the controls of an interval criterion go.
 struct Interval {
-    QCheckBox* check;
-    QRadioButton *out, *in;
-    QLineEdit *min, *max;
-    QList<QWidget*> controls;
+    QCheckBox*& check;
+    QRadioButton *&out, *&in;
+    QLineEdit *&min, *&max;
+    QList<QWidget*>& controls;
 };
 
 // "<criterion> außerhalb / innerhalb des Intervalls [min] bis [max]"
-Interval AddInterval(QGroupBox& frame, QVBoxLayout& layout, const IntervalSpec& s) {
-    Interval v;
+void AddInterval(QGroupBox& frame, QVBoxLayout& layout, const IntervalSpec& s, const Interval& v) {
     v.check = MakeCheckBox(&frame, s.check, s.caption, s.checkTip);
     QFrame* pair = MakeBorderlessFrame(&frame, s.pair);
     v.out = MakeOption(pair, s.out, "außerhalb   /", s.outTip);
@@ -105,7 +105,6 @@ Interval AddInterval(QGroupBox& frame, QVBoxLayout& layout, const IntervalSpec& 
     layout.addWidget(pair);
     layout.addLayout(bounds);
     v.controls = {v.out, v.in, min, max, ofInterval, to};
-    return v;
 }
 
 // "[width] x [height]" of a neighbourhood, below its option.
@@ -154,18 +153,15 @@ frmFaultVectors::frmFaultVectors(QWidget* parent)
 QGroupBox* frmFaultVectors::buildAbs() {
     auto* frame = MakeFrame(this, "fraAbs", "Betrag");
     auto* layout = new QVBoxLayout(frame);
-    const Deviation d = AddDeviation(
-        *frame, *layout,
-        {"chkAbsDeviation", "Abweichung vom Betrag",
-         "Vektor fehlerhaft, wenn der Betrag eines Vektors zu sehr vom Betrag des (rechts "
-         "eingestellten) Vergleichsvektors abweicht",
-         "Label1", "Label2", "txtAbsDeviation", "30",
-         "Geben Sie hier die maximal erlaubte Abweichung (in Prozent) ein", "Label3", "%"});
-    chkAbsDeviation = d.check;
-    txtAbsDeviation = d.box;
-    controls_.absDeviation = d.controls;
+    AddDeviation(*frame, *layout,
+                 {"chkAbsDeviation", "Abweichung vom Betrag",
+                  "Vektor fehlerhaft, wenn der Betrag eines Vektors zu sehr vom Betrag des "
+                  "(rechts eingestellten) Vergleichsvektors abweicht",
+                  "Label1", "Label2", "txtAbsDeviation", "30",
+                  "Geben Sie hier die maximal erlaubte Abweichung (in Prozent) ein", "Label3", "%"},
+                 {chkAbsDeviation, txtAbsDeviation, controls_.absDeviation});
     layout->addSpacing(8);
-    const Interval v = AddInterval(
+    AddInterval(
         *frame, *layout,
         {"chkAbsInterval", "Betrag des Vektors",
          "Betrag jedes Vektors mit dem unten eingestellten Intervall vergleichen", "fraAbsIntInOut",
@@ -173,13 +169,9 @@ QGroupBox* frmFaultVectors::buildAbs() {
          "Vektor fehlerhaft, wenn sein Betrag NICHT in das unten eingestellte Intervall fällt",
          "optAbsIntIn",
          "Vektor fehlerhaft, wenn sein Betrag IN das unten eingestellte Intervall fällt", "Label4",
-         "txtAbsIntMin", "0", "Label5", "txtAbsIntMax", "10", FilterUnsignedDecimalKey});
-    chkAbsInterval = v.check;
-    optAbsIntOut = v.out;
-    optAbsIntIn = v.in;
-    txtAbsIntMin = v.min;
-    txtAbsIntMax = v.max;
-    controls_.absInterval = v.controls;
+         "txtAbsIntMin", "0", "Label5", "txtAbsIntMax", "10", FilterUnsignedDecimalKey},
+        {chkAbsInterval, optAbsIntOut, optAbsIntIn, txtAbsIntMin, txtAbsIntMax,
+         controls_.absInterval});
     SetNormalContents(*frame);
     return frame;
 }
@@ -187,16 +179,13 @@ QGroupBox* frmFaultVectors::buildAbs() {
 QGroupBox* frmFaultVectors::buildDirection() {
     auto* frame = MakeFrame(this, "fraDirection", "Richtung");
     auto* layout = new QVBoxLayout(frame);
-    const Deviation d = AddDeviation(
-        *frame, *layout,
-        {"chkDirDeviation", "Abweichung von der Richtung",
-         "Vektor fehlerhaft, wenn die Richtung eines Vektors zu sehr von der des (rechts "
-         "eingestellten) Vergleichsvektors abweicht",
-         "Label10", "Label11", "txtDirDeviation", "10",
-         "Geben Sie hier die maximal erlaubte Abweichung (in Grad) ein", "Label12", "°"});
-    chkDirDeviation = d.check;
-    txtDirDeviation = d.box;
-    controls_.dirDeviation = d.controls;
+    AddDeviation(*frame, *layout,
+                 {"chkDirDeviation", "Abweichung von der Richtung",
+                  "Vektor fehlerhaft, wenn die Richtung eines Vektors zu sehr von der des "
+                  "(rechts eingestellten) Vergleichsvektors abweicht",
+                  "Label10", "Label11", "txtDirDeviation", "10",
+                  "Geben Sie hier die maximal erlaubte Abweichung (in Grad) ein", "Label12", "°"},
+                 {chkDirDeviation, txtDirDeviation, controls_.dirDeviation});
     layout->addStretch();
     SetNormalContents(*frame);
     return frame;
@@ -205,7 +194,7 @@ QGroupBox* frmFaultVectors::buildDirection() {
 QGroupBox* frmFaultVectors::buildComponents() {
     auto* frame = MakeFrame(this, "fraComponents", "Komponenten");
     auto* layout = new QVBoxLayout(frame);
-    const Interval x = AddInterval(
+    AddInterval(
         *frame, *layout,
         {"chkXComp", "x-Komponente",
          "x-Komponente jedes Vektors mit dem unten angegebenen Intervall vergleichen",
@@ -213,9 +202,10 @@ QGroupBox* frmFaultVectors::buildComponents() {
          "Vektor fehlerhaft, wenn seine x-Komponente NICHT in das angegebene Intervall fällt",
          "optXCompIntIn",
          "Vektor fehlerhaft, wenn seine x-Komponente IN das angegebene Intervall fällt", "Label6",
-         "txtXCompIntMin", "-10", "Label7", "txtXCompIntMax", "10", FilterSignedDecimalKey});
+         "txtXCompIntMin", "-10", "Label7", "txtXCompIntMax", "10", FilterSignedDecimalKey},
+        {chkXComp, optXCompIntOut, optXCompIntIn, txtXCompIntMin, txtXCompIntMax, controls_.xComp});
     layout->addSpacing(8);
-    const Interval y = AddInterval(
+    AddInterval(
         *frame, *layout,
         {"chkYComp", "y-Komponente",
          "y-Komponente jedes Vektors mit dem unten angegebenen Intervall vergleichen",
@@ -223,20 +213,9 @@ QGroupBox* frmFaultVectors::buildComponents() {
          "Vektor fehlerhaft, wenn seine y-Komponente NICHT in das angegebene Intervall fällt",
          "optYCompIntIn",
          "Vektor fehlerhaft, wenn seine y-Komponente IN das angegebene Intervall fällt", "Label8",
-         "txtYCompIntMin", "-10", "Label9", "txtYCompIntMax", "10", FilterSignedDecimalKey});
+         "txtYCompIntMin", "-10", "Label9", "txtYCompIntMax", "10", FilterSignedDecimalKey},
+        {chkYComp, optYCompIntOut, optYCompIntIn, txtYCompIntMin, txtYCompIntMax, controls_.yComp});
     layout->addStretch();
-    chkXComp = x.check;
-    optXCompIntOut = x.out;
-    optXCompIntIn = x.in;
-    txtXCompIntMin = x.min;
-    txtXCompIntMax = x.max;
-    controls_.xComp = x.controls;
-    chkYComp = y.check;
-    optYCompIntOut = y.out;
-    optYCompIntIn = y.in;
-    txtYCompIntMin = y.min;
-    txtYCompIntMax = y.max;
-    controls_.yComp = y.controls;
     SetNormalContents(*frame);
     return frame;
 }
@@ -333,10 +312,6 @@ void frmFaultVectors::layOut() {
     right->addWidget(fraCompareWith);
     right->addWidget(fraLogicalAndOr);
     right->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -344,7 +319,7 @@ void frmFaultVectors::layOut() {
     grid->addLayout(left, 1, 0);
     grid->addWidget(fraComponents, 1, 1);
     grid->addLayout(right, 1, 2);
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(MakeButtonRow(cmdOk, cmdCancel), 2, 0, 1, 3);
 }
 
 void frmFaultVectors::connectRules() {

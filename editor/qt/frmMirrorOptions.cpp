@@ -27,15 +27,10 @@ frmMirrorOptions::frmMirrorOptions(QWidget* parent)
     QPushButton* cmdCancel = makeCancelButton();
     cmdOk->setToolTip("Bestätigt die Eingabe und spiegelt gemäß den Einstellungen");
     cmdCancel->setToolTip("Bricht die Eingabe ab ohne zu spiegeln");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout* layout = makeFixedSizeColumn();
     layout->addWidget(frmPositions);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(cmdOk, cmdCancel));
 
     // OK comes first, so that Enter at once accepts the preset directions.
     SetTabOrder({cmdOk, cmdCancel, chkPosX, chkPosY});

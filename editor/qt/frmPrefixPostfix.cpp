@@ -59,13 +59,8 @@ frmPrefixPostfix::frmPrefixPostfix(QWidget* parent)
     QPushButton* cmdCancel = makeCancelButton();
     SetBold(*cmdOk);
     SetBold(*cmdCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout* layout = makeFixedSizeColumn();
     layout->addWidget(WrappedLabel(this, "lblInfo1", Info1Text));
     layout->addSpacing(8);
     layout->addWidget(
@@ -79,7 +74,7 @@ frmPrefixPostfix::frmPrefixPostfix(QWidget* parent)
                                    "existierende Dateien, werden ohne Hinweis oder vorherige "
                                    "Frage ÜBERSCHRIEBEN!"));
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(cmdOk, cmdCancel));
 
     SetTabOrder({txtPrefix, txtPostfix, cmdOk, cmdCancel});
     txtPrefix->setFocus();

@@ -69,16 +69,11 @@ frmXYTrafo::frmXYTrafo(ui::Ui& ui, QWidget* parent)
 
     QPushButton* cmdOk = makeOkButton();
     QPushButton* cmdCancel = makeCancelButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout* layout = makeFixedSizeColumn();
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(cmdOk, cmdCancel));
 
     SetTabOrder({txtFakX, txtDeltaX, txtFakY, txtDeltaY, txtFakVecX, txtFakVecY, cmdOk, cmdCancel});
     txtFakX->setFocus();

@@ -14,9 +14,9 @@ constexpr const char* RemoveUsage =
     "usage: marovane-headless remove COLLECTION INDEX... [--answer BUTTON]...\n";
 
 struct RemoveArguments {
+    VerbArguments shared;
     std::string collection;
     std::vector<long> entries; // 1-based
-    std::deque<ui::Answer> answers;
 };
 
 std::optional<long> PositiveNumber(const std::string& text) {
@@ -28,17 +28,8 @@ std::optional<long> PositiveNumber(const std::string& text) {
 
 // The error text, or nothing when the arguments are sound.
 std::optional<std::string> ParseRemove(const std::vector<std::string>& in, RemoveArguments& out) {
-    std::vector<std::string> positional;
-    for (std::size_t k = 1; k < in.size(); ++k) {
-        if (in[k] != "--answer") {
-            positional.push_back(in[k]);
-            continue;
-        }
-        if (k + 1 >= in.size()) return std::string("--answer needs a value");
-        std::optional<ui::Answer> answer = AnswerFromName(in[++k]);
-        if (!answer) return "unknown button \"" + in[k] + "\"";
-        out.answers.push_back(*answer);
-    }
+    if (auto problem = SplitArguments(in, false, out.shared)) return problem;
+    const std::vector<std::string>& positional = out.shared.positional;
     if (positional.size() < 2) return std::string("COLLECTION and at least one INDEX are needed");
     out.collection = positional[0];
     for (std::size_t k = 1; k < positional.size(); ++k) {
@@ -53,11 +44,9 @@ std::optional<std::string> ParseRemove(const std::vector<std::string>& in, Remov
 
 int RemoveHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
     RemoveArguments args;
-    if (auto problem = ParseRemove(arguments, args)) {
-        err << "marovane-headless: " << *problem << '\n' << RemoveUsage;
-        return BadArguments;
-    }
-    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.answers));
+    if (auto problem = ParseRemove(arguments, args))
+        return RefuseArguments(err, *problem, RemoveUsage);
+    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.shared.answers));
     Program program(*ui);
     CollectionViewer viewer(program);
     ui->fileAnswers.push_back(args.collection); // the open dialog's choice

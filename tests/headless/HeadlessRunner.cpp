@@ -167,10 +167,9 @@ class HeadlessUi : public ui::ScriptedUi {
 };
 
 struct Arguments {
+    VerbArguments shared;
     std::string macroFile, folder;
     std::vector<std::string> files;
-    std::deque<ui::Answer> answers;
-    std::string piecesFile;
 };
 
 constexpr const char* Usage =
@@ -184,11 +183,50 @@ constexpr const char* Usage =
 std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& out) {
     if (in.empty() || in[0] != "run")
         return "the first argument must be \"run\", \"remove\" or \"statistic\"";
-    std::vector<std::string> positional;
+    if (auto problem = SplitArguments(in, true, out.shared)) return problem;
+    const std::vector<std::string>& positional = out.shared.positional;
+    if (positional.size() < 2) return std::string("MACRO.mak and FOLDER are needed");
+    out.macroFile = positional[0];
+    out.folder = positional[1];
+    out.files.assign(positional.begin() + 2, positional.end());
+    return std::nullopt;
+}
+
+bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const ui::LogPiece& piece : pieces)
+        out << PieceJson(piece) << '\n';
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
+    if (!arguments.empty() && arguments[0] == "remove") return RemoveHeadless(arguments, err);
+    if (!arguments.empty() && arguments[0] == "statistic") return StatisticHeadless(arguments, err);
+    Arguments args;
+    if (auto problem = Parse(arguments, args)) return RefuseArguments(err, *problem, Usage);
+    HeadlessUi ui(err, args.shared.answers);
+    Program program(ui);
+    if (!LoadMacroList(program, args.macroFile)) {
+        err << "marovane-headless: cannot read the macro file " << args.macroFile << '\n';
+        return BadArguments;
+    }
+    bool ran = StartRun(program, args.folder, args.files);
+    WritePiecesIfAsked(args.shared.piecesFile, ran ? ui.shownPieces : program.log.pieces(), err);
+    return ran ? RunTookPlace : RunRefused;
+}
+
+std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers) {
+    return std::make_unique<HeadlessUi>(err, std::move(answers));
+}
+
+std::optional<std::string> SplitArguments(const std::vector<std::string>& in, bool withPieces,
+                                          VerbArguments& out) {
     for (std::size_t k = 1; k < in.size(); ++k) {
         const std::string& a = in[k];
-        if (a != "--answer" && a != "--pieces") {
-            positional.push_back(a);
+        if (a != "--answer" && (a != "--pieces" || !withPieces)) {
+            out.positional.push_back(a);
             continue;
         }
         if (k + 1 >= in.size()) return a + " needs a value";
@@ -201,49 +239,18 @@ std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& 
         if (!answer) return "unknown button \"" + value + "\"";
         out.answers.push_back(*answer);
     }
-    if (positional.size() < 2) return std::string("MACRO.mak and FOLDER are needed");
-    out.macroFile = positional[0];
-    out.folder = positional[1];
-    out.files.assign(positional.begin() + 2, positional.end());
     return std::nullopt;
 }
 
-} // namespace
-
-int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
-    if (!arguments.empty() && arguments[0] == "remove") return RemoveHeadless(arguments, err);
-    if (!arguments.empty() && arguments[0] == "statistic") return StatisticHeadless(arguments, err);
-    Arguments args;
-    if (auto problem = Parse(arguments, args)) {
-        err << "marovane-headless: " << *problem << '\n' << Usage;
-        return BadArguments;
-    }
-    HeadlessUi ui(err, args.answers);
-    Program program(ui);
-    if (!LoadMacroList(program, args.macroFile)) {
-        err << "marovane-headless: cannot read the macro file " << args.macroFile << '\n';
-        return BadArguments;
-    }
-    bool ran = StartRun(program, args.folder, args.files);
-    if (!args.piecesFile.empty() &&
-        !WritePieces(args.piecesFile, ran ? ui.shownPieces : program.log.pieces()))
-        err << "marovane-headless: cannot write " << args.piecesFile << '\n';
-    return ran ? RunTookPlace : RunRefused;
+int RefuseArguments(std::ostream& err, const std::string& problem, const char* usage) {
+    err << "marovane-headless: " << problem << '\n' << usage;
+    return BadArguments;
 }
 
-std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers) {
-    return std::make_unique<HeadlessUi>(err, std::move(answers));
-}
-
-std::optional<ui::Answer> AnswerFromName(const std::string& name) {
-    return AnswerNamed(name);
-}
-
-bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const ui::LogPiece& piece : pieces)
-        out << PieceJson(piece) << '\n';
-    return static_cast<bool>(out);
+void WritePiecesIfAsked(const std::string& path, const std::vector<ui::LogPiece>& pieces,
+                        std::ostream& err) {
+    if (!path.empty() && !WritePieces(path, pieces))
+        err << "marovane-headless: cannot write " << path << '\n';
 }
 
 } // namespace marovane::headless

@@ -25,10 +25,23 @@ int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err);
 
 // The ui of `run`: boxes printed to `err`, answered from `answers`, then by their default button.
 std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers);
-// The button that an --answer value names.
-std::optional<ui::Answer> AnswerFromName(const std::string& name);
-// Writes every log piece as one JSON line, as --pieces asks; false when the file cannot be written.
-bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces);
+
+// The words after the verb: the options the verbs share taken out, the others kept in order.
+struct VerbArguments {
+    std::vector<std::string> positional;
+    std::deque<ui::Answer> answers; // --answer BUTTON
+    std::string piecesFile;         // --pieces OUT.jsonl
+};
+// `withPieces` false for a verb without --pieces, which then counts as a positional word. The
+// error text, or nothing when the options are sound.
+std::optional<std::string> SplitArguments(const std::vector<std::string>& in, bool withPieces,
+                                          VerbArguments& out);
+// Reports the problem and the verb's usage; returns BadArguments.
+int RefuseArguments(std::ostream& err, const std::string& problem, const char* usage);
+// Writes every log piece as one JSON line when --pieces asked for it; a file that cannot be
+// written is reported to `err`.
+void WritePiecesIfAsked(const std::string& path, const std::vector<ui::LogPiece>& pieces,
+                        std::ostream& err);
 
 // `remove`: the collection viewer's "&Entfernen" on the entries INDEX... (1-based), the
 // confirmation answered by its default button, Yes; --answer values go to the boxes before it

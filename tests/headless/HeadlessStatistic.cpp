@@ -32,11 +32,10 @@ constexpr Kind Kinds[] = {
 };
 
 struct StatisticArguments {
+    VerbArguments shared;
     const Kind* kind = nullptr;
     std::string collection, result;
     double viscosity = 0;
-    std::deque<ui::Answer> answers;
-    std::string piecesFile;
 };
 
 const Kind* KindNamed(const std::string& name) {
@@ -48,23 +47,8 @@ const Kind* KindNamed(const std::string& name) {
 // The error text, or nothing when the arguments are sound.
 std::optional<std::string> ParseStatistic(const std::vector<std::string>& in,
                                           StatisticArguments& out) {
-    std::vector<std::string> positional;
-    for (std::size_t k = 1; k < in.size(); ++k) {
-        const std::string& a = in[k];
-        if (a != "--answer" && a != "--pieces") {
-            positional.push_back(a);
-            continue;
-        }
-        if (k + 1 >= in.size()) return a + " needs a value";
-        const std::string& value = in[++k];
-        if (a == "--pieces") {
-            out.piecesFile = value;
-            continue;
-        }
-        std::optional<ui::Answer> answer = AnswerFromName(value);
-        if (!answer) return "unknown button \"" + value + "\"";
-        out.answers.push_back(*answer);
-    }
+    if (auto problem = SplitArguments(in, true, out.shared)) return problem;
+    const std::vector<std::string>& positional = out.shared.positional;
     if (positional.size() < 3) return std::string("KIND, COLLECTION and RESULT are needed");
     if (positional.size() > 4) return std::string("too many arguments");
     out.kind = KindNamed(positional[0]);
@@ -86,18 +70,15 @@ std::optional<std::string> ParseStatistic(const std::vector<std::string>& in,
 
 int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
     StatisticArguments args;
-    if (auto problem = ParseStatistic(arguments, args)) {
-        err << "marovane-headless: " << *problem << '\n' << StatisticUsage;
-        return BadArguments;
-    }
-    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.answers));
+    if (auto problem = ParseStatistic(arguments, args))
+        return RefuseArguments(err, *problem, StatisticUsage);
+    std::unique_ptr<ui::ScriptedUi> ui = MakeHeadlessUi(err, std::move(args.shared.answers));
     Program program(*ui);
     if (args.kind->compute)
         args.kind->compute(program, args.collection, args.result);
     else
         CalcDissipation(program, args.collection, args.viscosity, args.result);
-    if (!args.piecesFile.empty() && !WritePieces(args.piecesFile, program.log.pieces()))
-        err << "marovane-headless: cannot write " << args.piecesFile << '\n';
+    WritePiecesIfAsked(args.shared.piecesFile, program.log.pieces(), err);
     return RunTookPlace;
 }
 
