@@ -36,7 +36,8 @@ void WriteLargeCollection(const std::string& path) {
             if ((i * 7 + j * 3) % 10) mask.set(i, j);
     std::string name(SourceNameLength, ' ');
     for (int k = 0; k < Entries; ++k) {
-        for (double& c : components) c = value(random);
+        for (double& c : components)
+            c = value(random);
         file.writeChars(name);
         file.writeBlock(components.data(), components.size());
         file.write(mask.data(), mask.size());
@@ -71,14 +72,14 @@ template <class Compute> void Statistic(benchmark::State& state, Compute compute
     ui::ScriptedUi ui;
     Program program(ui);
     program.run.WorkFolder = Folder() + "/";
-    for (auto _ : state) compute(program, Folder() + "/Gross.col", Folder() + "/Ergebnis.krd");
+    for (auto _ : state)
+        compute(program, Folder() + "/Gross.col", Folder() + "/Ergebnis.krd");
     if (!ui.boxes.empty()) state.SkipWithError(ui.boxes.front().text.c_str());
 }
 
 void Mean(benchmark::State& state) {
-    Statistic(state, [](Program& p, const std::string& c, const std::string& r) {
-        CalcAverage(p, c, r);
-    });
+    Statistic(state,
+              [](Program& p, const std::string& c, const std::string& r) { CalcAverage(p, c, r); });
 }
 
 void Dissipation(benchmark::State& state) {

@@ -1,9 +1,9 @@
 #pragma once
 // What the macro editor's buttons work on: the program with its macro, the windows that ask
 // for a command and its parameters, and the main window's file dialog.
-#include "ui/CommonDialog.h"
 #include "editor/ParameterDialogs.h"
 #include "fields/Program.h"
+#include "ui/CommonDialog.h"
 
 namespace marovane {
 

@@ -89,7 +89,8 @@ int CharCount(std::string_view text) {
 
 std::string LeftChars(std::string_view text, int count) {
     std::size_t i = 0;
-    for (int k = 0; k < count && i < text.size(); ++k) NextChar(text, i);
+    for (int k = 0; k < count && i < text.size(); ++k)
+        NextChar(text, i);
     return std::string(text.substr(0, i));
 }
 
@@ -97,7 +98,8 @@ std::string RightChars(std::string_view text, int count) {
     int total = CharCount(text);
     if (count >= total) return std::string(text);
     std::size_t i = 0;
-    for (int k = 0; k < total - count; ++k) NextChar(text, i);
+    for (int k = 0; k < total - count; ++k)
+        NextChar(text, i);
     return std::string(text.substr(i));
 }
 

@@ -19,7 +19,8 @@ std::int64_t DiskFreeSpace(const std::string& rootPath) {
 
 std::string DriveOfFolder(const std::string& folder) {
     std::string path = folder;
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     struct stat here {};
     if (path.empty() || ::stat(path.c_str(), &here) != 0) return {};
     // Walk up while the parent lies on the same device.
@@ -40,4 +41,3 @@ bool IsCdRomVolume(const std::string& path) {
 }
 
 } // namespace marovane
-

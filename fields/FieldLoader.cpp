@@ -28,7 +28,8 @@ constexpr ReaderEntry Readers[] = {
 
 FieldReader ReaderFor(const std::string& fileName) {
     auto dot = fileName.rfind('.');
-    std::string extension = UpperAscii(dot == std::string::npos ? fileName : fileName.substr(dot + 1));
+    std::string extension =
+        UpperAscii(dot == std::string::npos ? fileName : fileName.substr(dot + 1));
     for (const auto& entry : Readers)
         if (entry.extension == extension) return entry.reader;
     return nullptr;

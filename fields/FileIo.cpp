@@ -29,7 +29,9 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     length_ = static_cast<std::uint64_t>(info.st_size);
 }
 
-InputFile::~InputFile() { close(); }
+InputFile::~InputFile() {
+    close();
+}
 
 void InputFile::close() {
     if (fd_ >= 0) ::close(fd_);
@@ -156,7 +158,9 @@ OutputFile::OutputFile(const std::string& path, OpenMode mode) : path_(path) {
     buffer_.reserve(BufferSize);
 }
 
-OutputFile::~OutputFile() { abandon(); }
+OutputFile::~OutputFile() {
+    abandon();
+}
 
 void OutputFile::writeThrough(const char* data, std::size_t count) {
     std::size_t done = 0;
@@ -226,6 +230,8 @@ void OutputFile::abandon() {
     fd_ = -1;
 }
 
-void DeleteFileQuietly(const std::string& path) { ::unlink(path.c_str()); }
+void DeleteFileQuietly(const std::string& path) {
+    ::unlink(path.c_str());
+}
 
 } // namespace marovane

@@ -19,8 +19,8 @@ bool WriteFileGuarded(Program& program, WriterKind kind, const std::string& path
     bool cancelled = false;
     file->setRetryHandler([&](const RunError& error) {
         if (AskRetryWrite(program, error)) return true;
-        cancelled = program.run.StopRun && (error.number() == ErrDiskFull ||
-                                            error.number() == ErrTooManyFiles);
+        cancelled = program.run.StopRun &&
+                    (error.number() == ErrDiskFull || error.number() == ErrTooManyFiles);
         return false;
     });
     try {

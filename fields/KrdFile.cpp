@@ -23,8 +23,8 @@ constexpr std::size_t StreamlineRecordBytes = 32;
 void ReadRecordingValues(VectorField& f, InputFile& in) {
     for (std::int32_t* value :
          {&f.ImageWidth, &f.ImageHeight, &f.InterrogationWidth, &f.InterrogationHeight,
-          &f.GridStepX, &f.GridStepY, &f.GridOriginX, &f.GridOriginY, &f.PixelScale,
-          &f.PulseDelay, &f.ColumnCount, &f.RowCount, &f.ValidVectorCount})
+          &f.GridStepX, &f.GridStepY, &f.GridOriginX, &f.GridOriginY, &f.PixelScale, &f.PulseDelay,
+          &f.ColumnCount, &f.RowCount, &f.ValidVectorCount})
         *value = in.readInt32();
 }
 
@@ -59,13 +59,15 @@ void ReadStreamlines(Program& program, InputFile& in) {
         f.StreamValue3(k) = in.readDouble();
         f.StreamValue4(k) = in.readDouble();
     }
-    if (count > MaxStreamlines) in.skip(std::uint64_t(count - MaxStreamlines) * StreamlineRecordBytes);
+    if (count > MaxStreamlines)
+        in.skip(std::uint64_t(count - MaxStreamlines) * StreamlineRecordBytes);
     f.StreamlineCount2 = std::min(in.readInt32(), MaxStreamlines);
 }
 
 void ReadViewSettings(VectorField& f, InputFile& in) {
     f.UserScaleFactor = in.readDouble();
-    for (int k = 1; k <= 9; ++k) f.ViewColor(k) = in.readInt32();
+    for (int k = 1; k <= 9; ++k)
+        f.ViewColor(k) = in.readInt32();
     in.skip(7 * 4);
     f.PaletteMin = in.readDouble();
     f.PaletteAux = in.readDouble();
@@ -74,7 +76,8 @@ void ReadViewSettings(VectorField& f, InputFile& in) {
     f.ShowHeader = flags & 1;
     f.ShowTable = flags & 2;
     f.ShowVectorField = flags & 4;
-    for (int k = 1; k <= 3; ++k) f.ViewValue(k) = in.readDouble();
+    for (int k = 1; k <= 3; ++k)
+        f.ViewValue(k) = in.readDouble();
     f.ShowCoordSystem = StoredBool::FromRaw(in.readInt16());
     f.AspectRatio1to1 = StoredBool::FromRaw(in.readInt16());
     std::int32_t background = in.readInt32();
@@ -88,7 +91,8 @@ void ReadViewSettings(VectorField& f, InputFile& in) {
 void WriteKrd(const VectorField& f, OutputFile& out) {
     out.write(KrdTag, TagLength);
     out.writeInt16(1);
-    for (int k = 1; k <= 7; ++k) out.writeText(f.HeaderText(k));
+    for (int k = 1; k <= 7; ++k)
+        out.writeText(f.HeaderText(k));
     for (std::int32_t value :
          {f.ImageWidth, f.ImageHeight, f.InterrogationWidth, f.InterrogationHeight, f.GridStepX,
           f.GridStepY, f.GridOriginX, f.GridOriginY, f.PixelScale, f.PulseDelay, f.ColumnCount,
@@ -112,11 +116,15 @@ void WriteKrd(const VectorField& f, OutputFile& out) {
             out.writeDouble(value);
     out.writeInt32(f.StreamlineCount2);
     out.writeDouble(f.UserScaleFactor);
-    for (int k = 1; k <= 9; ++k) out.writeInt32(f.ViewColor(k));
-    for (int k = 0; k < 7; ++k) out.writeInt32(0);
-    for (double value : {f.PaletteMin, f.PaletteAux, f.PaletteMax}) out.writeDouble(value);
+    for (int k = 1; k <= 9; ++k)
+        out.writeInt32(f.ViewColor(k));
+    for (int k = 0; k < 7; ++k)
+        out.writeInt32(0);
+    for (double value : {f.PaletteMin, f.PaletteAux, f.PaletteMax})
+        out.writeDouble(value);
     out.writeInt32((f.ShowHeader ? 1 : 0) | (f.ShowTable ? 2 : 0) | (f.ShowVectorField ? 4 : 0));
-    for (int k = 1; k <= 3; ++k) out.writeDouble(f.ViewValue(k));
+    for (int k = 1; k <= 3; ++k)
+        out.writeDouble(f.ViewValue(k));
     out.writeInt16(f.ShowCoordSystem.raw);
     out.writeInt16(f.AspectRatio1to1.raw);
     out.writeInt32(f.BackgroundVorticity ? 2 : f.BackgroundSwirl ? 1 : 0);
@@ -136,7 +144,8 @@ ReadOutcome ReadKrdFile(Program& program, InputFile& in) {
         return ReadOutcome::FormatError;
     }
     f.FieldType = in.readInt16();
-    for (int k = 1; k <= 7; ++k) f.HeaderText(k) = in.readText();
+    for (int k = 1; k <= 7; ++k)
+        f.HeaderText(k) = in.readText();
     ReadRecordingValues(f, in);
     ReadArrays(f, in);
     in.skip(4);

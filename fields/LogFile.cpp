@@ -25,8 +25,10 @@ void WriteLog(Program& program, const std::string& text) {
     bool indented = text.rfind("    ", 0) == 0;
     const ui::Rgb* colour = nullptr;
     bool bold = false;
-    if (text.find("FEHLER") != std::string::npos) colour = &red;
-    else if (text.find("fertig") != std::string::npos) colour = &green;
+    if (text.find("FEHLER") != std::string::npos)
+        colour = &red;
+    else if (text.find("fertig") != std::string::npos)
+        colour = &green;
     else if (!indented) {
         colour = &black;
         bold = true;

@@ -25,7 +25,9 @@ std::string Digits(double value) {
 
 } // namespace
 
-std::string TrimmedNumberText(double value) { return Digits(value); }
+std::string TrimmedNumberText(double value) {
+    return Digits(value);
+}
 
 std::string InvariantNumberText(double value) {
     std::string s = Digits(value);
@@ -50,7 +52,9 @@ char LocaleDecimalSeparator() {
     return separator;
 }
 
-std::string PrintedNumber(double value) { return PrintedNumber(value, LocaleDecimalSeparator()); }
+std::string PrintedNumber(double value) {
+    return PrintedNumber(value, LocaleDecimalSeparator());
+}
 
 double ReadNumber(std::string_view text) {
     std::string compact;
@@ -70,11 +74,12 @@ double ReadNumber(std::string_view text) {
         digits();
     }
     if (number.size() == mantissaStart || number.substr(mantissaStart) == ".") return 0;
-    if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' ||
-                               compact[i] == 'd')) {
+    if (i < compact.size() &&
+        (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
         std::size_t j = i + 1;
         std::string exponent = "E";
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            exponent += compact[j++];
         std::size_t digitStart = j;
         while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j])))
             exponent += compact[j++];

@@ -23,13 +23,15 @@ std::string ForceExtension(std::string_view path, std::string_view extension) {
     auto nameStart = path.rfind(PathSeparator);
     nameStart = nameStart == std::string_view::npos ? 0 : nameStart + 1;
     auto dot = path.rfind('.');
-    if (dot == std::string_view::npos || dot < nameStart) return std::string(path) + std::string(extension);
+    if (dot == std::string_view::npos || dot < nameStart)
+        return std::string(path) + std::string(extension);
     return std::string(path.substr(0, dot)) + std::string(extension);
 }
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -21,7 +21,7 @@ struct Program {
     RunState run;
     MacroEventList macro;
     MacroEventPtr CurrentMacroEvent; // the command being created, edited, saved, loaded or run
-    CommonDialog commonDialog; // the main window's file dialog, shared by every file choice
+    CommonDialog commonDialog;       // the main window's file dialog, shared by every file choice
     ui::LogView log; // the log window's view; collects pieces while the window is hidden
 };
 

@@ -11,7 +11,8 @@ struct Program;
 // "    " description "   (Fehler-Nr. " number ")" CR LF
 std::string ErrorDetail(const RunError& error);
 
-inline constexpr const char* AbortLine = "    Die Bearbeitung der aktuellen Datei wird abgebrochen!\r\n";
+inline constexpr const char* AbortLine =
+    "    Die Bearbeitung der aktuellen Datei wird abgebrochen!\r\n";
 inline constexpr const char* ErrorMarker = "!!! FEHLER !!!\r\n";
 inline constexpr const char* WarningMarker = "!!! WARNUNG !!!\r\n";
 

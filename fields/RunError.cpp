@@ -10,22 +10,38 @@ namespace marovane {
 
 std::string ErrorDescription(int number) {
     switch (number) {
-    case 5: return "Unzulässiger Prozeduraufruf oder ungültiges Argument";
-    case 6: return "Überlauf";
-    case 7: return "Nicht genügend Speicher";
-    case 9: return "Index außerhalb des gültigen Bereichs";
-    case 11: return "Division durch Null";
-    case 52: return "Dateiname oder -nummer falsch";
-    case 53: return "Datei nicht gefunden";
-    case 57: return "Fehler bei Geräte-E/A";
-    case 61: return "Datenträger voll";
-    case 62: return "Einlesen hinter Dateiende";
-    case 67: return "Zu viele Dateien";
-    case 70: return "Zugriff verweigert";
-    case 75: return "Fehler beim Zugriff auf Pfad/Datei";
-    case 76: return "Pfad nicht gefunden";
-    case 32755: return "Abbrechen gewählt";
-    default: return "Anwendungs- oder objektdefinierter Fehler";
+    case 5:
+        return "Unzulässiger Prozeduraufruf oder ungültiges Argument";
+    case 6:
+        return "Überlauf";
+    case 7:
+        return "Nicht genügend Speicher";
+    case 9:
+        return "Index außerhalb des gültigen Bereichs";
+    case 11:
+        return "Division durch Null";
+    case 52:
+        return "Dateiname oder -nummer falsch";
+    case 53:
+        return "Datei nicht gefunden";
+    case 57:
+        return "Fehler bei Geräte-E/A";
+    case 61:
+        return "Datenträger voll";
+    case 62:
+        return "Einlesen hinter Dateiende";
+    case 67:
+        return "Zu viele Dateien";
+    case 70:
+        return "Zugriff verweigert";
+    case 75:
+        return "Fehler beim Zugriff auf Pfad/Datei";
+    case 76:
+        return "Pfad nicht gefunden";
+    case 32755:
+        return "Abbrechen gewählt";
+    default:
+        return "Anwendungs- oder objektdefinierter Fehler";
     }
 }
 
@@ -48,16 +64,23 @@ int ErrnoToRunError(int errnoValue, const std::string& path) {
     }
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return ErrPathNotFound;
+    case ELOOP:
+        return ErrPathNotFound;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ErrDiskFull;
+    case EFBIG:
+        return ErrDiskFull;
     case EMFILE:
-    case ENFILE: return ErrTooManyFiles;
-    case ENOMEM: return ErrOutOfMemory;
-    case EINVAL: return ErrInvalidArgument;
-    case EIO: return 57;
-    default: return ErrPathFileAccess; // EACCES, EPERM, EROFS, EISDIR, EBUSY, ...
+    case ENFILE:
+        return ErrTooManyFiles;
+    case ENOMEM:
+        return ErrOutOfMemory;
+    case EINVAL:
+        return ErrInvalidArgument;
+    case EIO:
+        return 57;
+    default:
+        return ErrPathFileAccess; // EACCES, EPERM, EROFS, EISDIR, EBUSY, ...
     }
 }
 

@@ -18,8 +18,12 @@ enum VecStatusCode : std::int32_t {
     StatusMasked = -1,
 };
 
-inline bool IsValidStatus(std::int32_t status) { return status > 0; }
-inline bool IsMaskedStatus(std::int32_t status) { return status < 0; }
+inline bool IsValidStatus(std::int32_t status) {
+    return status > 0;
+}
+inline bool IsMaskedStatus(std::int32_t status) {
+    return status < 0;
+}
 
 constexpr int MaxStreamlines = 50;
 

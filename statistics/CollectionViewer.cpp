@@ -1,10 +1,10 @@
 #include "statistics/CollectionViewer.h"
 
+#include "fields/FileAttributes.h"
 #include "fields/FileIo.h"
 #include "fields/FileSize.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "fields/FileAttributes.h"
 #include "macro/TrimBlanks.h"
 #include "statistics/Collection.h"
 #include "statistics/StatisticsMenu.h"

@@ -16,9 +16,15 @@ TEST(NumberText, InvariantAndTrimmedForms) {
         const char* trimmed;
     };
     const Case cases[] = {
-        {0.5, " .5", ".5"},       {-0.25, "-.25", "-.25"},    {3, " 3", "3"},
-        {0, " 0", "0"},           {-7, "-7", "-7"},           {12.125, " 12.125", "12.125"},
-        {1e-5, " 1E-05", "1E-05"}, {0.0001, " .0001", ".0001"}, {1e15, " 1E+15", "1E+15"},
+        {0.5, " .5", ".5"},
+        {-0.25, "-.25", "-.25"},
+        {3, " 3", "3"},
+        {0, " 0", "0"},
+        {-7, "-7", "-7"},
+        {12.125, " 12.125", "12.125"},
+        {1e-5, " 1E-05", "1E-05"},
+        {0.0001, " .0001", ".0001"},
+        {1e15, " 1E+15", "1E+15"},
         {123456789012345.0, " 123456789012345", "123456789012345"},
         {1.0 / 3.0, " .333333333333333", ".333333333333333"},
     };
@@ -40,11 +46,12 @@ TEST(NumberText, ReadNumberTakesTheLeadingNumericPart) {
         double value;
     };
     const Case cases[] = {
-        {"15E-6", 15e-6}, {"  3.5abc", 3.5}, {"-.25", -0.25}, {"", 0},    {"abc", 0},
-        {"1 2", 12},      {"+7", 7},         {"2,5", 2},      {".", 0},   {"1e", 1},
+        {"15E-6", 15e-6}, {"  3.5abc", 3.5}, {"-.25", -0.25}, {"", 0},      {"abc", 0},
+        {"1 2", 12},      {"+7", 7},         {"2,5", 2},      {".", 0},     {"1e", 1},
         {"3E+2x", 300},   {"-", 0},          {"0.1", 0.1},    {"1D2", 100},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << c.text;
 }
 
 TEST(NumberText, RoundingHalvesToEvenAndOverflowIsError6) {
@@ -66,9 +73,11 @@ TEST(NumberText, RoundingHalvesToEvenAndOverflowIsError6) {
 
 TEST(CodePage, RoundTripsEveryByteAndMapsUmlauts) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
-    EXPECT_EQ(Utf8ToCp1252("Größe ²€"), "Gr\xF6\xDF" "e \xB2\x80");
+    EXPECT_EQ(Utf8ToCp1252("Größe ²€"), "Gr\xF6\xDF"
+                                        "e \xB2\x80");
     EXPECT_EQ(Cp1252ToUtf8("\xE4\xF6\xFC\xC4\xD6\xDC\xDF"), "äöüÄÖÜß");
     EXPECT_EQ(Utf8ToCp1252("日"), "?");
     EXPECT_EQ(CharCount("Größe"), 5);

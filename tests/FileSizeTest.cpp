@@ -1,5 +1,5 @@
-#include "fields/DiskSpace.h"
 #include "fields/FileSize.h"
+#include "fields/DiskSpace.h"
 #include "tests/TestSupport.h"
 
 #include <filesystem>
@@ -12,7 +12,8 @@ namespace {
 TEST(SetFileSize, CutsAndExtendsKeepingTheFront) {
     test::Fixture fx;
     std::string content;
-    for (int k = 0; k < 1000; ++k) content += static_cast<char>('a' + k % 26);
+    for (int k = 0; k < 1000; ++k)
+        content += static_cast<char>('a' + k % 26);
     std::string path = fx.dir.file("c.col");
     test::WriteBytes(path, content);
     SetFileSize(fx.program, path, 700);

@@ -1,12 +1,12 @@
-#include "fields/FieldLoader.h"
 #include "fields/KrdFile.h"
+#include "fields/FieldLoader.h"
 #include "tests/KrdBuilder.h"
 #include "tests/TestSupport.h"
 
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace marovane {
 namespace {
@@ -70,10 +70,9 @@ TEST(KrdFile, SixtyStreamlinesWarnKeepFiftyAndReadTheRest) {
     EXPECT_EQ(f.FieldComment, "Info\r\n");
     EXPECT_TRUE(f.BackgroundVorticity);
     EXPECT_FALSE(f.BackgroundNone);
-    EXPECT_EQ(fx.log(), "Orginaldatei '" + fx.dir.file("s.krd") + "' einladen... " +
-                            "!!! WARNUNG !!!\r\n" +
-                            "    Es können nicht alle Stromlinien eingelesen werden!\r\n" +
-                            "fertig\r\n");
+    EXPECT_EQ(fx.log(),
+              "Orginaldatei '" + fx.dir.file("s.krd") + "' einladen... " + "!!! WARNUNG !!!\r\n" +
+                  "    Es können nicht alle Stromlinien eingelesen werden!\r\n" + "fertig\r\n");
 }
 
 TEST(KrdFile, FieldValuesArriveInTheirPlaces) {
@@ -150,11 +149,16 @@ TEST(KrdFile, DamagedFilesAreReadErrorsNeverCrashes) {
         {"huge grid", withInt32At(columnsOffset, 0x40000000), ""},
     };
     const std::map<std::string, std::string> details = {
-        {"empty", past}, {"short", past}, {"end cut", past}, {"huge text", past},
+        {"empty", past},
+        {"short", past},
+        {"end cut", past},
+        {"huge text", past},
         {"huge grid", past},
         {"negative text",
-         readError + "    Unzulässiger Prozeduraufruf oder ungültiges Argument   (Fehler-Nr. 5)\r\n"},
-        {"no columns", readError + "    Index außerhalb des gültigen Bereichs   (Fehler-Nr. 9)\r\n"},
+         readError +
+             "    Unzulässiger Prozeduraufruf oder ungültiges Argument   (Fehler-Nr. 5)\r\n"},
+        {"no columns",
+         readError + "    Index außerhalb des gültigen Bereichs   (Fehler-Nr. 9)\r\n"},
         {"negative rows",
          readError + "    Index außerhalb des gültigen Bereichs   (Fehler-Nr. 9)\r\n"},
     };

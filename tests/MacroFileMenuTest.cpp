@@ -53,7 +53,8 @@ TEST_F(MacroFileMenuTest, OpenLoadsTheForcedPathAndRefillsTheList) {
     OpenMacroListFromMenu(program, dir.path());
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     EXPECT_FALSE(ui.fileDialogs[0].save);
-    EXPECT_EQ(ui.fileDialogs[0].flags, unsigned{ui::FileMustExist | ui::PathMustExist | ui::HideReadOnly});
+    EXPECT_EQ(ui.fileDialogs[0].flags,
+              unsigned{ui::FileMustExist | ui::PathMustExist | ui::HideReadOnly});
     EXPECT_EQ(ui.fileDialogs[0].filter, "Marovane-Makro (*.mak)|*.mak");
     EXPECT_EQ(ui.fileDialogs[0].initialDir, dir.path());
     EXPECT_EQ(program.macro.lines().lines(),

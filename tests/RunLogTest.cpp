@@ -32,7 +32,8 @@ TEST(WriteLog, FormatsEachPieceByItsContent) {
         {"    eingerückt fertig\r\n", false, green, 8, true},
     };
     test::Fixture fx;
-    for (const auto& c : cases) WriteLog(fx.program, c.text);
+    for (const auto& c : cases)
+        WriteLog(fx.program, c.text);
     const auto& pieces = fx.program.log.pieces();
     ASSERT_EQ(pieces.size(), std::size(cases));
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -50,7 +51,8 @@ TEST(WriteLog, AppendsEveryPieceToLogTxtInWindows1252) {
     test::WriteBytes(fx.dir.file("Log.txt"), "alt\r\n");
     WriteLog(fx.program, "Größe ");
     WriteLog(fx.program, "fertig\r\n");
-    EXPECT_EQ(test::ReadBytes(fx.dir.file("Log.txt")), "alt\r\nGr\xF6\xDF" "e fertig\r\n");
+    EXPECT_EQ(test::ReadBytes(fx.dir.file("Log.txt")), "alt\r\nGr\xF6\xDF"
+                                                       "e fertig\r\n");
 }
 
 TEST(WriteLog, WriteProtectedLogTxtStillFillsTheViewSilently) {

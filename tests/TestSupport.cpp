@@ -29,6 +29,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string RealDataFolder() { return MAROVANE_REAL_DATA; }
+std::string RealDataFolder() {
+    return MAROVANE_REAL_DATA;
+}
 
 } // namespace marovane::test

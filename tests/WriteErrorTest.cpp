@@ -63,9 +63,9 @@ TEST(WriteError, DiskFullAsksRetryAndRetryCompletesTheFile) {
     EXPECT_FALSE(fx.program.run.StopRun);
 
     // the whole field arrived: header, 100 x 100 points and the trailer
-    EXPECT_EQ(std::filesystem::file_size(path), 9u + 2 + 7 * 4 + 13 * 4 + 8 * 200 + 20 * 10000 +
-                                                     4 + 16 + 2 + 32 + 4 + 4 + 8 + 36 + 28 + 24 +
-                                                     4 + 24 + 2 + 2 + 4 + 4 + 4);
+    EXPECT_EQ(std::filesystem::file_size(path), 9u + 2 + 7 * 4 + 13 * 4 + 8 * 200 + 20 * 10000 + 4 +
+                                                    16 + 2 + 32 + 4 + 4 + 8 + 36 + 28 + 24 + 4 +
+                                                    24 + 2 + 2 + 4 + 4 + 4);
 }
 
 TEST(WriteError, CancelStopsTheRunReportsAndDeletesTheFile) {
@@ -145,13 +145,14 @@ TEST(WriteError, ExportOpenErrorIsOnePieceAndFieldFileTwo) {
     test::Fixture fx;
     std::string path = fx.dir.path() + "/fehlt/x.txt";
     auto nothing = [](OutputFile&) {};
-    EXPECT_FALSE(WriteFileGuarded(fx.program, WriterKind::Export, path, OpenMode::Replace, nothing));
+    EXPECT_FALSE(
+        WriteFileGuarded(fx.program, WriterKind::Export, path, OpenMode::Replace, nothing));
     EXPECT_EQ(fx.program.log.pieces().size(), 1u);
     EXPECT_EQ(fx.log(), "!!! FEHLER !!!\r\n    Die aktuelle Datei kann nicht gespeichert werden, "
                         "da folgender Fehler beim Öffnen aufgetreten ist:\r\n"
                         "    Pfad nicht gefunden   (Fehler-Nr. 76)\r\n");
-    EXPECT_FALSE(WriteFileGuarded(fx.program, WriterKind::FieldFile, path, OpenMode::Replace,
-                                  nothing));
+    EXPECT_FALSE(
+        WriteFileGuarded(fx.program, WriterKind::FieldFile, path, OpenMode::Replace, nothing));
     EXPECT_EQ(fx.program.log.pieces().size(), 3u);
 }
 

@@ -9,7 +9,8 @@ void LogView::append(std::string text, bool bold, const Rgb* colour, int sizePoi
 
 std::string LogView::plainText() const {
     std::string all;
-    for (const auto& piece : pieces_) all += piece.text;
+    for (const auto& piece : pieces_)
+        all += piece.text;
     return all;
 }
 

@@ -13,7 +13,8 @@ Answer DefaultAnswer(const MessageBoxRequest& request) {
         {Answer::Yes, Answer::No, Answer::No},
         {Answer::Retry, Answer::Cancel, Answer::Cancel},
     };
-    int position = request.defaultButton < 1 || request.defaultButton > 3 ? 1 : request.defaultButton;
+    int position =
+        request.defaultButton < 1 || request.defaultButton > 3 ? 1 : request.defaultButton;
     return sets[static_cast<int>(request.buttons)][position - 1];
 }
 
@@ -58,7 +59,9 @@ void ScriptedUi::pumpEvents() {
     if (onPumpEvents) onPumpEvents();
 }
 
-void ScriptedUi::setBusy(bool busy) { busyDepth += busy ? 1 : -1; }
+void ScriptedUi::setBusy(bool busy) {
+    busyDepth += busy ? 1 : -1;
+}
 
 bool ScriptedProgressWindow::userCloses() {
     if (!open) return false;

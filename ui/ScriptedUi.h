@@ -62,8 +62,8 @@ class ScriptedUi : public Ui {
         std::function<Answer(const MessageBoxRequest&)> answer;
         BoxScript(Answer fixed) : answer([fixed](const MessageBoxRequest&) { return fixed; }) {}
         template <class F>
-            requires std::is_invocable_r_v<Answer, F, const MessageBoxRequest&>
-        BoxScript(F computed) : answer(std::move(computed)) {}
+        requires std::is_invocable_r_v<Answer, F, const MessageBoxRequest&> BoxScript(F computed)
+            : answer(std::move(computed)) {}
     };
 
     std::deque<BoxScript> boxAnswers;
@@ -96,7 +96,7 @@ class ScriptedUi : public Ui {
     ScriptedProgressWindow progress;
     bool mainWindowVisible = true;
     int logWindowShows = 0;
-    std::string shownLog;  // plain text of the log when it was last shown
+    std::string shownLog;     // plain text of the log when it was last shown
     std::deque<double> clock; // answers of secondsSinceMidnight; the last one repeats
     std::function<void()> onLogWindowShown;
 

@@ -44,12 +44,12 @@ enum FileDialogFlags : unsigned {
 };
 
 struct FileDialogRequest {
-    bool save = false;        // save dialog instead of open dialog
+    bool save = false; // save dialog instead of open dialog
     std::string title;
-    std::string filter;       // "Description (*.ext)|*.ext|..."
-    int filterIndex = 1;      // 1-based
+    std::string filter;  // "Description (*.ext)|*.ext|..."
+    int filterIndex = 1; // 1-based
     std::string initialDir;
-    std::string fileName;     // preset name
+    std::string fileName; // preset name
     unsigned flags = 0;
 };
 
