@@ -31,12 +31,9 @@ void DimBuffer(BufferField& b, int columns, int rows) {
 ReadOutcome ReadDatIntoBuffer(Program& program, InputFile& file) {
     BufferField& b = program.buffer;
     DatItemReader items(file);
-    std::optional<DatHeader> header = ReadDatHeader(items);
-    if (!header) {
-        WriteLog(program, ErrorMarker);
-        WriteLog(program, "    Ungültiges Dateiformat!\r\n");
-        return ReadOutcome::FormatError;
-    }
+    std::optional<DatHeader> header =
+        ReadDatHeaderOrRefuse(program, items, "    Ungültiges Dateiformat!\r\n");
+    if (!header) return ReadOutcome::FormatError;
     DatGrid grid = DatGridSizes(*header);
     DatItemValue((*header)[10]);
     if (!PlaceDatGrid(program, grid)) return ReadOutcome::FormatError;

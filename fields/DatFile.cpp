@@ -218,15 +218,22 @@ void ReadDatData(DatItemReader& items, const DatGrid& grid, DatTargets targets) 
         ReadDataItem(items.next(), grid, targets);
 }
 
-ReadOutcome ReadDatFile(Program& program, InputFile& file) {
-    VectorField& f = program.field;
-    DatItemReader items(file);
+std::optional<DatHeader> ReadDatHeaderOrRefuse(Program& program, DatItemReader& items,
+                                               const char* refusal) {
     std::optional<DatHeader> header = ReadDatHeader(items);
     if (!header) {
         WriteLog(program, ErrorMarker);
-        WriteLog(program, "    Ungültiges Dateiformat: Nicht von Orvel!\r\n");
-        return ReadOutcome::FormatError;
+        WriteLog(program, refusal);
     }
+    return header;
+}
+
+ReadOutcome ReadDatFile(Program& program, InputFile& file) {
+    VectorField& f = program.field;
+    DatItemReader items(file);
+    std::optional<DatHeader> header =
+        ReadDatHeaderOrRefuse(program, items, "    Ungültiges Dateiformat: Nicht von Orvel!\r\n");
+    if (!header) return ReadOutcome::FormatError;
     DatGrid grid = DatGridSizes(*header);
     ReadHeaderIntoField(f, *header, grid);
     if (!PlaceDatGrid(program, grid)) return ReadOutcome::FormatError;

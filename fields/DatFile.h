@@ -39,6 +39,9 @@ using DatHeader = std::array<std::string, DatHeaderItemCount>; // items 1 to 16 
 // Reads the 16 header items. Empty when item 1 does not begin with "Date and time: "; the
 // caller then reports the file as not from Orvel in its own words.
 std::optional<DatHeader> ReadDatHeader(DatItemReader& items);
+// The same; a file that is no DAT file is refused in the log with the marker and `refusal`.
+std::optional<DatHeader> ReadDatHeaderOrRefuse(Program& program, DatItemReader& items,
+                                               const char* refusal);
 
 // The text after the first ":" without surrounding blanks; RunError 6 without ":".
 std::string DatItemValue(std::string_view item);
