@@ -144,20 +144,24 @@ struct FaultSearch {
     bool needsCompareVector() const { return chkAbsDeviation || chkDirDeviation; }
 };
 
-// The window around (i, j) cut to the grid; a window of any width stays inside int range.
+// The window around (i, j) cut to the grid. A macro file may hold any half-width: the edges are
+// computed in 64 bits and kept within 1..count+1 and 0..count, so a negative half-width gives an
+// empty window (first > last) instead of indices outside the grid.
 struct Window {
     int firstColumn, lastColumn, firstRow, lastRow;
 };
 
 Window WindowAround(const VectorField& f, const FaultSearch& s, int i, int j) {
-    auto low = [](int centre, std::int32_t half) {
-        return static_cast<int>(std::max<long long>(1, static_cast<long long>(centre) - half));
+    auto low = [](int centre, std::int32_t half, int count) {
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(centre) - half, 1, count + 1LL));
     };
     auto high = [](int centre, std::int32_t half, int count) {
-        return static_cast<int>(std::min<long long>(count, static_cast<long long>(centre) + half));
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(centre) + half, 0, count));
     };
-    return {low(i, s.windowX), high(i, s.windowX, f.ColumnCount), low(j, s.windowY),
-            high(j, s.windowY, f.RowCount)};
+    return {low(i, s.windowX, f.ColumnCount), high(i, s.windowX, f.ColumnCount),
+            low(j, s.windowY, f.RowCount), high(j, s.windowY, f.RowCount)};
 }
 
 // Calls visit(x, y) for every valid neighbour in the window, columns outer, rows inner.

@@ -144,7 +144,7 @@ TEST(BufferArithmetic, CopyTakesDataSizeAndPathAndStaysApartFromTheField) {
 
 TEST(BufferArithmetic, SubtractingTheMeasuredFieldFromItselfLeavesZeroVectors) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/soapfilm/Run000001.krd");
+    LoadVectorField(fx.program, test::RealField("krd/soapfilm/Run000001.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     // mask the first column, as a masked reference would
     VectorField& f = fx.program.field;

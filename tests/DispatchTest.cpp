@@ -25,7 +25,7 @@ struct DispatchTest : ::testing::Test, test::Fixture {
         return log().substr(before);
     }
     void loadRealField() {
-        std::string real = test::RealDataFolder() + "/krd/cavity/day2a005000.krd";
+        std::string real = test::RealField("krd/cavity/day2a005000.krd");
         test::WriteBytes(dir.file("a.krd"), test::ReadBytes(real));
         LoadVectorField(program, dir.file("a.krd"));
         ASSERT_FALSE(program.run.AbortFile);

@@ -64,7 +64,7 @@ TEST(EditorMacroFile, ComposedMacroLoadsIntoTheSameRecordsAndRuns) {
     }
 
     const std::string field = "day2a005000.krd";
-    WriteBytes(f.dir.file(field), ReadBytes(RealDataFolder() + "/krd/cavity/" + field));
+    WriteBytes(f.dir.file(field), ReadBytes(RealField("krd/cavity/" + field)));
     std::ostringstream err;
     EXPECT_EQ(headless::RunHeadless({"run", macro, f.dir.path(), field}, err), 0);
     EXPECT_EQ(err.str(), "");

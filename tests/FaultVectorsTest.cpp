@@ -150,6 +150,26 @@ TEST(FaultVectors, CriteriaOnSmallRows) {
          "111",
          {.chkAbsDeviation = true, .absDeviation = 10, .windowX = INT_MAX, .windowY = INT_MAX},
          "111"},
+        // a hand-made macro file may hold any half-width: a negative one holds no neighbour
+        {"window near -2^31, local mean",
+         ones,
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10, .windowX = INT_MIN, .windowY = INT_MIN + 1},
+         "..."},
+        {"window near -2^31, median",
+         ones,
+         "111",
+         {.chkAbsDeviation = true, .absDeviation = 10, .type = 3, .windowX = INT_MIN, .windowY = 1},
+         "..."},
+        {"negative rows, wide columns, median",
+         ones,
+         "111",
+         {.chkDirDeviation = true,
+          .dirDeviation = 10,
+          .type = 3,
+          .windowX = INT_MAX,
+          .windowY = -1},
+         "..."},
         {"status 5 before the search",
          ones,
          "151",
@@ -401,7 +421,7 @@ TEST(FaultVectors, MedianSearchMatchesTheDirectSortOnRandomFields) {
 
 TEST(FaultVectors, MedianSearchOnARealField) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/cavity/day2a005000.krd");
+    LoadVectorField(fx.program, test::RealField("krd/cavity/day2a005000.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     fx.program.field.ValidVectorCount = test::CountValidStatuses(fx.program.field);
     int before = fx.program.field.ValidVectorCount;

@@ -188,7 +188,7 @@ TEST(Filters, VelocityProfileGivesEachRowTheMeanOfItsValidVectors) {
 TEST(Filters, ValidVectorCountStaysInStepOnARealField) {
     for (auto command : {GaussFilter3x3, RectangleFilter5x5, MakeVelocityProfile}) {
         test::Fixture fx;
-        LoadVectorField(fx.program, test::RealDataFolder() + "/krd/vortex/caseA.krd");
+        LoadVectorField(fx.program, test::RealField("krd/vortex/caseA.krd"));
         ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
         VectorField& f = fx.program.field;
         Grid<std::int32_t> before = f.VecStatus;

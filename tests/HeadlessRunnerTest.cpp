@@ -24,7 +24,7 @@ const char* const CavityFiles[] = {"day2a005000.krd", "day2a005001.krd"};
 void CopyCavity(const std::string& folder) {
     for (const char* name : CavityFiles)
         test::WriteBytes(folder + "/" + name,
-                         test::ReadBytes(test::RealDataFolder() + "/krd/cavity/" + name));
+                         test::ReadBytes(test::RealField(std::string("krd/cavity/") + name)));
 }
 
 MacroEventPtr Record(std::int32_t id, std::vector<std::pair<const char*, std::string>> texts = {}) {

@@ -163,7 +163,7 @@ TEST(Interpolation, UnreachableGapsAreReportedAndTheReachableOnesStayFilled) {
 
 TEST(Interpolation, MeasuredFieldHasEveryGapFilledWithinTheRangeOfItsData) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/cavity/day2a005000.krd");
+    LoadVectorField(fx.program, test::RealField("krd/cavity/day2a005000.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     VectorField& f = fx.program.field;
     VectorField original = f;

@@ -20,9 +20,10 @@ std::string Line(const std::string& text) {
 
 struct RunLoopTest : ::testing::Test, test::Fixture {
     RunLoopTest() {
-        std::string real = test::RealDataFolder() + "/krd/cavity/";
-        test::WriteBytes(dir.file("a.krd"), test::ReadBytes(real + "day2a005000.krd"));
-        test::WriteBytes(dir.file("b.krd"), test::ReadBytes(real + "day2a005001.krd"));
+        test::WriteBytes(dir.file("a.krd"),
+                         test::ReadBytes(test::RealField("krd/cavity/day2a005000.krd")));
+        test::WriteBytes(dir.file("b.krd"),
+                         test::ReadBytes(test::RealField("krd/cavity/day2a005001.krd")));
     }
     void select(std::vector<std::string> names) {
         program.run.SelectedFileCount = static_cast<int>(names.size());

@@ -163,7 +163,7 @@ TEST(ScalarExports, BackgroundValueKeepsTheExportedQuantityAndTheBackgroundChoic
 
 TEST(ScalarExports, RealFieldGetsALineForEveryGridPoint) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/vortex/caseA.krd");
+    LoadVectorField(fx.program, test::RealField("krd/vortex/caseA.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     const VectorField& f = fx.program.field;
     const std::string path = fx.dir.file("caseA.txt");

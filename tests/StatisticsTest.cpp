@@ -449,8 +449,9 @@ TEST(Statistics, RandomCollectionAgreesWithAStraightforwardComputation) {
 TEST(Statistics, RealCavitySeriesCollectedAndAveraged) {
     std::string folder = test::RealDataFolder() + "/krd/cavity";
     std::vector<std::string> files;
+    // only the field files: a run over the folder leaves Log.txt and results beside them
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path());
+        if (entry.path().extension() == ".krd") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     ASSERT_EQ(files.size(), 6u);
     test::Fixture fx;

@@ -201,7 +201,7 @@ TEST(SwirlVorticity, BackgroundValueIsSizedToTheGridWhenTheFillerDidNot) {
 // (the swirl is vorticity² / 4 minus the strain's share); the palette covers every value.
 TEST(SwirlVorticity, RealVortexFieldKeepsSwirlWithinVorticity) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/vortex/caseA.krd");
+    LoadVectorField(fx.program, test::RealField("krd/vortex/caseA.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     VectorField& f = fx.program.field;
     CalcVorticity(fx.program);

@@ -29,8 +29,21 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+namespace {
+
+std::string Existing(const std::string& path) {
+    if (!std::filesystem::exists(path)) throw std::runtime_error("missing test fixture: " + path);
+    return path;
+}
+
+} // namespace
+
 std::string RealDataFolder() {
-    return MAROVANE_REAL_DATA;
+    return Existing(MAROVANE_REAL_DATA);
+}
+
+std::string RealField(const std::string& relative) {
+    return Existing(RealDataFolder() + "/" + relative);
 }
 
 } // namespace marovane::test

@@ -35,7 +35,10 @@ struct Fixture {
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// The folder with the measured PIV fields.
+// The folder with the measured PIV fields (tests/data/real); a missing folder throws, naming it.
 std::string RealDataFolder();
+// The path of a measured field below that folder, e.g. "krd/cavity/day2a005000.krd". A missing
+// file throws, naming its path, so the test fails with it instead of reading an empty file.
+std::string RealField(const std::string& relative);
 
 } // namespace marovane::test

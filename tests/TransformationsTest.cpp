@@ -130,7 +130,7 @@ TEST(MirrorField, WithoutOptionOnlyLogs) {
 
 TEST(MirrorField, MirroringAMeasuredFieldTwiceRestoresItExactly) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/cavity/day2a005003.krd");
+    LoadVectorField(fx.program, test::RealField("krd/cavity/day2a005003.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     VectorField before = fx.program.field;
     MirrorField(fx.program, true, true);
@@ -199,7 +199,7 @@ TEST(ConstantVector, ShiftsOnlyValidVectorsAndKeepsTheGalileanRecord) {
 
 TEST(ConstantVector, MeasuredFieldIsRestoredUpToRounding) {
     test::Fixture fx;
-    LoadVectorField(fx.program, test::RealDataFolder() + "/krd/vortex/caseA.krd");
+    LoadVectorField(fx.program, test::RealField("krd/vortex/caseA.krd"));
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     VectorField before = fx.program.field;
     SubtractConstantVector(fx.program, 0.3, -0.7);

@@ -346,7 +346,7 @@ TEST(VortexCenters, RetryAfterSpaceWasFreedAppendsTheMaxima) {
 TEST(VortexCenters, RealVortexFieldGivesOneSavedFieldPerPassingMaximum) {
     test::Fixture fx;
     const std::string input = fx.dir.file("caseA.krd");
-    fs::copy_file(test::RealDataFolder() + "/krd/vortex/caseA.krd", input);
+    fs::copy_file(test::RealField("krd/vortex/caseA.krd"), input);
     LoadVectorField(fx.program, input);
     ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
     VectorField& f = fx.program.field;
