@@ -160,6 +160,7 @@ void SetDerivedValues(VectorField& f, const VecHeader& h) {
         f.PosX(i) = (i - 1) * dx + h.offsetX + dx / 2;
     for (int j = 1; j <= f.RowCount; ++j)
         f.PosY(j) = (j - 1) * dy + h.offsetY + dy / 2;
+    f.GridStepX = f.GridStepY = h.gridStep;
     f.PixelScale = h.scaleX == 0 ? 0 : RoundToInt32(1 / double(h.scaleX));
     f.PulseDelay = h.velocityScale == 0 || h.gridStep == 0
                        ? 0

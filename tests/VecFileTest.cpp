@@ -85,6 +85,8 @@ TEST_F(VecLoad, DerivesPositionsFactorsScaleAndPulseDelay) {
         load(vec);
         const VectorField& f = program.field;
         ASSERT_FALSE(program.run.AbortFile) << log();
+        EXPECT_EQ(f.GridStepX, c.step);
+        EXPECT_EQ(f.GridStepY, c.step);
         EXPECT_EQ(f.PixelScale, c.pixelScale);
         EXPECT_EQ(f.PulseDelay, c.pulseDelay);
         EXPECT_NEAR(f.CompX(1, 1), c.fv, 1e-6);
