@@ -5,7 +5,6 @@
 #include "fields/RunError.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,12 +31,10 @@ void CreateFolders(const std::string& path) {
     }
 }
 
+// Asks the file system instead of opening the file: opening a FIFO would wait for a writer.
 bool FileExists(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return true;
     return ErrnoToRunError(errno, path) != ErrFileNotFound;
 }
 
