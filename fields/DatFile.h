@@ -59,9 +59,9 @@ struct DatGrid {
 
 // More grid points than this are refused as out of memory (error 7): a DAT file lists only the
 // vectors that exist, so its length bounds nothing and a hostile header could claim any grid.
-// 2^22 points (a vector at every pixel of a 2048 x 2048 image) keep the field's six arrays near
-// 120 MB; 2^24 let a header of a few hundred bytes take nearly half a gigabyte.
-constexpr std::int64_t MaxDatGridPoints = std::int64_t(1) << 22;
+// 2^24 points take step-1 evaluations of today's cameras (2448 x 2048 is 5 M points, about
+// 140 MB) up to a vector at every pixel of a 4096 x 4096 image (about 470 MB).
+constexpr std::int64_t MaxDatGridPoints = std::int64_t(1) << 24;
 
 // Image size, window size and grid step from header items 8 to 10 (W "x" H each).
 DatGrid DatGridSizes(const DatHeader& header);

@@ -83,6 +83,7 @@ TEST_F(DatLoad, DerivesTheGridFromImageWindowAndStep) {
         {"1280x1024", "32x32", "16x16", 16, 1008, 79, 63},
         {"100 x 100", "64 x 64", "8 x 8", 32, 68, 5, 5},
         {"100 x 100", "10 x 10", "16 x 16", 16, 84, 5, 5},
+        {"2449 x 2049", "2 x 2", "1 x 1", 1, 2048, 2448, 2048}, // step 1 of a 5-megapixel camera
     };
     for (const auto& c : cases) {
         DatBuilder dat;
@@ -228,6 +229,9 @@ TEST_F(DatLoad, RunTimeErrorsGoToTheReadErrorReport) {
         {"no column fits", {{7, "Bildgröße: 0 x 1024"}, {8, "Fenster: 0 x 32"}}, ErrSubscript},
         {"grid beyond memory",
          {{7, "Bildgröße: 40000 x 40000"}, {8, "Fenster: 2 x 2"}, {9, "Gitter: 1 x 1"}},
+         ErrOutOfMemory},
+        {"one row and column beyond 2^24 points",
+         {{7, "Bildgröße: 4098 x 4098"}, {8, "Fenster: 2 x 2"}, {9, "Gitter: 1 x 1"}},
          ErrOutOfMemory},
         {"tiny step under a huge window",
          {{7, "Bildgröße: 2100000000 x 1024"},

@@ -40,7 +40,7 @@ const Case Cases[] = {
     // loader tried to dimension a grid of 9 * 10^17 points.
     {"krd/grid-bytes-wrap.krd", Entry::FieldLoad,
      "    Einlesen hinter Dateiende   (Fehler-Nr. 62)\r\n"},
-    // A 220-byte header claiming a 4096 x 4096 grid took nearly half a gigabyte.
+    // A 220-byte header claiming a grid one row and column beyond the 2^24 points of a field.
     {"dat/grid-beyond-memory.dat", Entry::FieldLoad,
      "    Nicht genügend Speicher   (Fehler-Nr. 7)\r\n"},
     {"dat/grid-beyond-memory.dat", Entry::BufferLoad,
