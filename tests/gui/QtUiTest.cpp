@@ -289,6 +289,7 @@ TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
     EXPECT_EQ(progress.frameCaption(), "Fortschritt");
     EXPECT_EQ(window->pgbProgress->maximum(), 3);
     EXPECT_EQ(window->pgbProgress->value(), 0);
+    EXPECT_FALSE(window->pgbProgress->isTextVisible()) << "the bar shows no percentage";
 
     EXPECT_FALSE(window->close()); // No: the run goes on
     EXPECT_TRUE(progress.isOpen());
