@@ -7,8 +7,8 @@
 namespace marovane {
 
 namespace {
-constexpr long Iso9660Magic = 0x9660;
-constexpr long UdfMagic = 0x15013346;
+constexpr std::int64_t Iso9660Magic = 0x9660;
+constexpr std::int64_t UdfMagic = 0x15013346;
 } // namespace
 
 std::int64_t DiskFreeSpace(const std::string& rootPath) {
@@ -34,10 +34,14 @@ std::string DriveOfFolder(const std::string& folder) {
     return path;
 }
 
+bool IsCdRomFileSystem(std::int64_t fileSystemType, bool mountedReadOnly) {
+    return fileSystemType == Iso9660Magic || (fileSystemType == UdfMagic && mountedReadOnly);
+}
+
 bool IsCdRomVolume(const std::string& path) {
     struct statfs info {};
     if (::statfs(path.c_str(), &info) != 0) return false;
-    return info.f_type == Iso9660Magic || info.f_type == UdfMagic;
+    return IsCdRomFileSystem(info.f_type, (info.f_flags & ST_RDONLY) != 0);
 }
 
 } // namespace marovane

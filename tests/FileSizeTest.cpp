@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sys/statvfs.h>
 
 namespace marovane {
@@ -73,6 +74,23 @@ TEST(DiskSpace, TheDriveOfAFolderIsItsMountPoint) {
     EXPECT_EQ(dir.path().rfind(drive, 0), 0u);
     EXPECT_EQ(DriveOfFolder("/no/such/folder"), "");
     EXPECT_FALSE(IsCdRomVolume(dir.path()));
+}
+
+TEST(DiskSpace, OnlyReadOnlyOpticalFileSystemsCountAsCdRom) {
+    struct Case {
+        std::int64_t type;
+        bool readOnly;
+        bool cdRom;
+    };
+    const Case cases[] = {
+        {ISOFS_SUPER_MAGIC, true, true},  {ISOFS_SUPER_MAGIC, false, true},
+        {UDF_SUPER_MAGIC, true, true},    {UDF_SUPER_MAGIC, false, false},
+        {EXT4_SUPER_MAGIC, true, false},  {EXT4_SUPER_MAGIC, false, false},
+        {MSDOS_SUPER_MAGIC, true, false}, {TMPFS_MAGIC, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCdRomFileSystem(c.type, c.readOnly), c.cdRom)
+            << std::hex << c.type << (c.readOnly ? " ro" : " rw");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace marovane {
 
@@ -12,9 +15,53 @@ bool IsPrintable(char32_t code) {
     return code >= 32 && code != 127;
 }
 
+// Limits what the user inserts as an edit control's text limit does: only as much of a typed or
+// pasted text goes in as fits; when nothing fits, the edit is refused. A change by the program
+// (the box then reports itself unmodified) and an edit that does not lengthen the text pass.
+class TypingLimit : public QValidator {
+  public:
+    TypingLimit(QLineEdit& box, int limit) : QValidator(&box), box_(box), limit_(limit) {
+        last_ = box.text();
+    }
+
+    State validate(QString& input, int& pos) const override {
+        if (input.size() > limit_ && box_.isModified() && input.size() > last_.size() &&
+            !cutInsertion(input, pos))
+            return Invalid;
+        last_ = input;
+        return Acceptable;
+    }
+
+  private:
+    // An insertion ends at the cursor; the texts before its start and after the cursor are the
+    // old text's. Keeps as much of the inserted part as fits; false when nothing does.
+    bool cutInsertion(QString& input, int& pos) const {
+        const qsizetype tail = input.size() - pos;
+        if (tail < 0 || tail > last_.size() || input.right(tail) != last_.right(tail)) return false;
+        qsizetype head = 0;
+        const qsizetype headMax = std::min<qsizetype>(pos, last_.size() - tail);
+        while (head < headMax && input[head] == last_[head])
+            ++head;
+        const qsizetype room = limit_ - head - tail;
+        if (room <= 0) return false;
+        input = input.left(head + room) + input.mid(pos);
+        pos = static_cast<int>(head + room);
+        return true;
+    }
+
+    QLineEdit& box_;
+    int limit_;
+    mutable QString last_; // the text as last accepted: the text before the edit
+};
+
 } // namespace
 
 TextBox::TextBox(KeyFilter filter, QWidget* parent) : QLineEdit(parent), filter_(filter) {}
+
+void TextBox::setTypingLimit(int characters) {
+    typingLimit_ = characters;
+    setValidator(new TypingLimit(*this, characters));
+}
 
 void SelectAllText(QLineEdit& box) {
     box.selectAll();

@@ -12,6 +12,12 @@ class TextBox : public QLineEdit {
   public:
     TextBox(KeyFilter filter, QWidget* parent);
 
+    // At most `characters` can be typed or pasted (a paste is cut to fit); a longer text that
+    // the program sets, such as a stored value, is shown and kept whole. QLineEdit's own
+    // maxLength would cut that text too.
+    void setTypingLimit(int characters);
+    int typingLimit() const { return typingLimit_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -22,6 +28,7 @@ class TextBox : public QLineEdit {
     bool filterTyped(const QString& typed);
 
     KeyFilter filter_;
+    int typingLimit_ = 0;         // 0: none
     bool leftForAMoment_ = false; // to a menu or another window, and back: no new focus
 };
 

@@ -72,10 +72,13 @@ frmChooseMacroEvent::frmChooseMacroEvent(QWidget* parent) : QDialog(parent) {
             [this] { tvwMacroEvents_NodeClick(); });
     connect(tvwMacroEvents, &QTreeWidget::itemDoubleClicked, this,
             [this] { tvwMacroEvents_DblClick(); });
-    connect(tvwMacroEvents, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* node) { node->setIcon(0, imlTreeViewImages[OpenFolder]); });
-    connect(tvwMacroEvents, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* node) { node->setIcon(0, imlTreeViewImages[ClosedFolder]); });
+    // "*" expands every node below, commands included: only menus change their picture.
+    connect(tvwMacroEvents, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        if (!IsCommand(node)) node->setIcon(0, imlTreeViewImages[OpenFolder]);
+    });
+    connect(tvwMacroEvents, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) {
+        if (!IsCommand(node)) node->setIcon(0, imlTreeViewImages[ClosedFolder]);
+    });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     Form_Load();

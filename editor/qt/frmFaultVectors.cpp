@@ -41,7 +41,7 @@ void AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpec& s,
     QLabel* greater = MakeLabel(&frame, s.greater, ">");
     QLabel* unit = MakeLabel(&frame, s.unit, s.unitText);
     TextBox* box = MakeTextBox(&frame, s.box, FilterDigitKey, s.text, s.boxTip);
-    box->setMaxLength(3);
+    box->setTypingLimit(3);
     SetBoxWidth(*box, 4);
     d.box = box;
     auto* row = new QHBoxLayout;

@@ -25,6 +25,7 @@ frmShowProgress::frmShowProgress(std::function<bool()> userWantsToClose, QWidget
     pgbProgress->setObjectName("pgbProgress");
     pgbProgress->setRange(0, 1);
     pgbProgress->setValue(0);
+    pgbProgress->setTextVisible(false); // the bar alone; no percentage in it
 
     auto* inner = new QVBoxLayout(Frame1);
     inner->addWidget(lblFileName);

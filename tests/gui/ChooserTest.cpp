@@ -111,6 +111,30 @@ TEST(Chooser, OkOnlyOnACommandNode) {
     EXPECT_TRUE(chooser.isVisible()); // a click takes nothing
 }
 
+TEST(Chooser, ExpandingAllChangesOnlyTheMenusPictures) {
+    frmChooseMacroEvent chooser;
+    ShowActive(chooser);
+    QTreeWidget& tree = *chooser.tvwMacroEvents;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        tree.setCurrentItem(tree.topLevelItem(i));
+        QTest::keyClick(&tree, Qt::Key_Asterisk);
+    }
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const QTreeWidgetItem* node = *it;
+        const bool menu = node->childCount() > 0;
+        if (menu) EXPECT_TRUE(node->isExpanded()) << node->text(0).toStdString();
+        EXPECT_TRUE(SamePicture(node->icon(0), chooser.imlTreeViewImages[menu ? 1 : 2]))
+            << node->text(0).toStdString();
+    }
+    // Collapsing all again leaves the commands' pictures alone as well.
+    tree.collapseAll();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const bool menu = (*it)->childCount() > 0;
+        EXPECT_TRUE(SamePicture((*it)->icon(0), chooser.imlTreeViewImages[menu ? 0 : 2]))
+            << (*it)->text(0).toStdString();
+    }
+}
+
 TEST(Chooser, DoubleClickTakesACommandButOnlyTogglesAMenu) {
     frmChooseMacroEvent chooser;
     ShowActive(chooser);

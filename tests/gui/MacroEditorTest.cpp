@@ -147,6 +147,21 @@ TEST_F(MacroEditorWindows, EditingShowsStoredFaultVectorsAndCancelKeepsThem) {
     EXPECT_TRUE(window.lstMacroList->item(0)->isSelected());
 }
 
+TEST_F(MacroEditorWindows, OkKeepsAStoredDeviationLongerThanCanBeTyped) {
+    MacroEventPtr event = seed(30001, {{"ChkAbsDeviation", std::int32_t{1}},
+                                       {"TxtAbsDeviation", std::string("1000")},
+                                       {"TxtDirDeviation", std::string("3600")}});
+    program.macro.lines().setSelectedLine(0);
+    WhenModal<frmFaultVectors>([](frmFaultVectors& d) {
+        EXPECT_EQ(d.txtAbsDeviation->text(), "1000");
+        EXPECT_EQ(d.txtDirDeviation->text(), "3600");
+        d.findChild<QPushButton*>("cmdOk")->click();
+    });
+    window.cmdEditMacroEvent->click();
+    EXPECT_EQ(ValueOf<std::string>(record(1), "TxtAbsDeviation"), "1000");
+    EXPECT_EQ(ValueOf<std::string>(record(1), "TxtDirDeviation"), "3600");
+}
+
 TEST_F(MacroEditorWindows, EditingTheTransformationKeepsTheStoredVectorFactors) {
     MacroEventPtr event = seed(30003, {{"TxtFakX", std::string("2")},
                                        {"TxtDeltaX", std::string("0")},

@@ -1,4 +1,5 @@
 #include "editor/qt/DialogWidgets.h"
+#include "editor/qt/TextBox.h"
 #include "editor/qt/frmEditVector.h"
 #include "editor/qt/frmFaultVectors.h"
 #include "editor/qt/frmMirrorOptions.h"
@@ -333,7 +334,7 @@ TEST(FaultVectorsDialog, DesignedTexts) {
     EXPECT_FALSE(dialog.chkAbsDeviation->font().bold());
     EXPECT_FALSE(dialog.optAbsIntOut->font().bold());
     for (QLineEdit* box : {dialog.txtAbsDeviation, dialog.txtDirDeviation})
-        EXPECT_EQ(box->maxLength(), 3);
+        EXPECT_EQ(qobject_cast<TextBox*>(box)->typingLimit(), 3);
 }
 
 TEST(FaultVectorsDialog, DesignedToolTips) {
@@ -620,6 +621,49 @@ TEST(FaultVectorsDialog, TypedCharactersAreFiltered) {
         if (c.cursor >= 0) box->setCursorPosition(c.cursor);
         Type(*box, c.keys);
         EXPECT_EQ(box->text(), c.text) << c.box << " " << c.keys;
+    }
+}
+
+// Three digits can be typed or pasted, as many as fit; a longer stored value is shown whole.
+TEST(FaultVectorsDialog, DeviationLimitsTypingAndPastingButKeepsAStoredValue) {
+    struct Case {
+        const char* preset; // set as the caller presets it
+        int cursor;         // -1: as after the focus (all selected), else no selection there
+        const char* typed;  // typed keys, or
+        const char* pasted; // pasted text
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1000", 4, "", nullptr, "1000"},    {"1000", 4, "5", nullptr, "1000"},
+        {"1000", -1, "7", nullptr, "7"},     {"1000", 4, "\b", nullptr, "100"},
+        {"12", 2, "34", nullptr, "123"},     {"12", 0, "9", nullptr, "912"},
+        {"30", -1, nullptr, "12345", "123"}, {"12", 1, nullptr, "999", "192"},
+        {"123", 3, nullptr, "4", "123"},     {"1000", -1, nullptr, "98765", "987"},
+        {"1000", 2, nullptr, "5", "1000"},
+    };
+    for (const auto& c : cases) {
+        frmFaultVectors dialog;
+        dialog.txtDirDeviation->setText(c.preset);
+        ShowActive(dialog);
+        dialog.chkDirDeviation->click();
+        QLineEdit& box = *dialog.txtDirDeviation;
+        box.setFocus(Qt::TabFocusReason);
+        if (c.cursor >= 0) box.setCursorPosition(c.cursor);
+        if (c.typed) {
+            for (QChar key : QString(c.typed)) {
+                if (key == '\b')
+                    QTest::keyClick(&box, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(&box, key.toLatin1());
+            }
+        } else {
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(box.text(), c.text) << c.preset << " " << (c.typed ? c.typed : c.pasted);
+        Child<QPushButton>(dialog, "cmdOk")->click();
+        EXPECT_FALSE(dialog.Canceled());
+        EXPECT_EQ(box.text(), c.text) << "after OK";
     }
 }
 

@@ -7,11 +7,13 @@
 #include "ui/qt/LogDocument.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -289,6 +291,7 @@ TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
     EXPECT_EQ(progress.frameCaption(), "Fortschritt");
     EXPECT_EQ(window->pgbProgress->maximum(), 3);
     EXPECT_EQ(window->pgbProgress->value(), 0);
+    EXPECT_FALSE(window->pgbProgress->isTextVisible()) << "the bar shows no percentage";
 
     EXPECT_FALSE(window->close()); // No: the run goes on
     EXPECT_TRUE(progress.isOpen());
@@ -369,6 +372,32 @@ TEST(LogDocument, EveryPieceKeepsItsWeightColourSizeAndSlant) {
     }
 }
 
+// The choices of the print range that the shown dialog offers, and whether any control of a
+// page range is left on it.
+struct RangeChoices {
+    std::string offered; // the names of the usable options, in the dialog's order
+    bool pageRangeControls = false;
+};
+
+RangeChoices RangeChoicesOf(QPrintDialog& dialog) {
+    dialog.show();
+    RangeChoices choices;
+    auto* range = dialog.findChild<QWidget*>("gbPrintRange");
+    EXPECT_NE(range, nullptr);
+    if (range) {
+        for (QAbstractButton* option : range->findChildren<QAbstractButton*>())
+            if (!option->isHidden() && option->isEnabled())
+                choices.offered +=
+                    (choices.offered.empty() ? "" : " ") + option->objectName().toStdString();
+        for (QWidget* box : range->findChildren<QAbstractSpinBox*>())
+            choices.pageRangeControls |= !box->isHidden();
+        for (QWidget* box : range->findChildren<QLineEdit*>("pagesLineEdit"))
+            choices.pageRangeControls |= !box->isHidden();
+    }
+    dialog.hide();
+    return choices;
+}
+
 TEST(QtUiPrint, SelectionIsPresetAndPrintedWithoutPageRange) {
     test::TempFolder dir;
     test::BoxQueueUi ui;
@@ -382,13 +411,14 @@ TEST(QtUiPrint, SelectionIsPresetAndPrintedWithoutPageRange) {
     struct Seen {
         bool pageRange, selectionOffered;
         QAbstractPrintDialog::PrintRange range;
+        RangeChoices choices;
     };
     std::vector<Seen> seen;
     int printed = 0;
     ui.runPrintDialog = [&](QPrintDialog& dialog) {
         seen.push_back({dialog.testOption(QAbstractPrintDialog::PrintPageRange),
                         dialog.testOption(QAbstractPrintDialog::PrintSelection),
-                        dialog.printRange()});
+                        dialog.printRange(), RangeChoicesOf(dialog)});
         dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
         dialog.printer()->setOutputFileName(
             QString::fromStdString(dir.file("log" + std::to_string(++printed) + ".pdf")));
@@ -413,6 +443,10 @@ TEST(QtUiPrint, SelectionIsPresetAndPrintedWithoutPageRange) {
     EXPECT_FALSE(seen[1].pageRange);
     EXPECT_TRUE(seen[1].selectionOffered);
     EXPECT_EQ(seen[1].range, QAbstractPrintDialog::Selection);
+    EXPECT_EQ(seen[0].choices.offered, "printAll");
+    EXPECT_EQ(seen[1].choices.offered, "printAll printSelection");
+    EXPECT_FALSE(seen[0].choices.pageRangeControls);
+    EXPECT_FALSE(seen[1].choices.pageRangeControls);
     EXPECT_GT(test::ReadFile(dir.file("log1.pdf")).size(), 100u);
     EXPECT_GT(test::ReadFile(dir.file("log2.pdf")).size(), 100u);
     EXPECT_TRUE(ui.boxes.empty());
