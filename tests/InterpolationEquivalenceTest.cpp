@@ -41,8 +41,9 @@ std::string FirstDifference(const VectorField& expected, const VectorField& actu
     return "";
 }
 
-// Runs both interpolations on copies of the field and compares everything they touch.
-void ExpectSameAsReference(const VectorField& field) {
+// Runs both interpolations on copies of the field and compares everything they touch. True when
+// the run reported a problem.
+bool ExpectSameAsReference(const VectorField& field) {
     test::Fixture expected, actual;
     expected.program.field = field;
     actual.program.field = field;
@@ -53,6 +54,7 @@ void ExpectSameAsReference(const VectorField& field) {
     EXPECT_EQ(actual.log(), expected.log());
     EXPECT_EQ(actual.program.run.RunHadProblems, expected.program.run.RunHadProblems);
     EXPECT_FALSE(actual.program.run.AbortFile);
+    return actual.program.run.RunHadProblems;
 }
 
 // How a random field is drawn: the share of invalid, masked and fill-marked points; the rest
@@ -216,13 +218,8 @@ TEST(InterpolationEquivalence, HolesSparseFieldsAndEnclosedGapsMatchBitForBit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VectorField field = RuledField(c.columns, c.rows, 5, c.status);
-        ExpectSameAsReference(field);
         // the failing cases must really take the failure path
-        test::Fixture fx;
-        fx.program.field = field;
-        InterpolateInvalidVectors(fx.program);
-        EXPECT_EQ(fx.program.run.RunHadProblems, c.fails);
+        EXPECT_EQ(ExpectSameAsReference(RuledField(c.columns, c.rows, 5, c.status)), c.fails);
     }
 }
 
