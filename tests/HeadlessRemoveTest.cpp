@@ -60,7 +60,7 @@ TEST(HeadlessRemove, RemovesTheNumberedEntriesWithTheConfirmationAnsweredYes) {
         std::vector<std::string> arguments{path};
         arguments.insert(arguments.end(), c.entries.begin(), c.entries.end());
         Removal r = Remove(arguments);
-        EXPECT_EQ(r.code, headless::RunTookPlace);
+        EXPECT_EQ(r.code, headless::RunSucceeded);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(test::ReadBytes(path), Entries(c.result).bytes());
     }
@@ -71,7 +71,7 @@ TEST(HeadlessRemove, RemovingEveryEntryDeletesTheCollection) {
     std::string path = dir.file("Serie.col");
     test::WriteBytes(path, Entries("AB").bytes());
     Removal r = Remove({path, "1", "2"});
-    EXPECT_EQ(r.code, headless::RunTookPlace);
+    EXPECT_EQ(r.code, headless::RunSucceeded);
     EXPECT_EQ(r.err, "MSGBOX Marovane - Vektorfelder entfernen | Wollen sie diese 2 Dateien "
                      "wirklich entfernen? | YesNo\nMSGBOX Marovane - Kollektion gelöscht | Da "
                      "alle Vektorfelder entfernt wurden, wurde damit die Kollektion vollständig "
@@ -83,9 +83,17 @@ TEST(HeadlessRemove, ReadOnlyQuestionTakesTheGivenAnswer) {
     struct Case {
         std::vector<std::string> answer;
         std::string result, err;
+        int code;
     } cases[] = {
-        {{}, "ABC", ReadOnlyQuestion},
-        {{"--answer", "Yes"}, "AC", std::string(ReadOnlyQuestion) + Confirm1},
+        {{}, "ABC", ReadOnlyQuestion, headless::RunFailed},
+        {{"--answer", "Yes"},
+         "AC",
+         std::string(ReadOnlyQuestion) + Confirm1,
+         headless::RunSucceeded},
+        {{"--answer", "Yes", "--answer", "No"},
+         "ABC",
+         std::string(ReadOnlyQuestion) + Confirm1,
+         headless::RunFailed},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
@@ -95,7 +103,7 @@ TEST(HeadlessRemove, ReadOnlyQuestionTakesTheGivenAnswer) {
         std::vector<std::string> arguments{path, "2"};
         arguments.insert(arguments.end(), c.answer.begin(), c.answer.end());
         Removal r = Remove(arguments);
-        EXPECT_EQ(r.code, headless::RunTookPlace);
+        EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(test::ReadBytes(path), Entries(c.result).bytes());
     }

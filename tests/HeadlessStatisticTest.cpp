@@ -86,7 +86,7 @@ TEST(HeadlessStatistic, EveryKindWritesItsResult) {
         arguments.insert(arguments.end(), c.kind.begin() + 1, c.kind.end());
         Computed r = Statistic(arguments);
         std::string what = c.kind.back();
-        EXPECT_EQ(r.code, headless::RunTookPlace) << what;
+        EXPECT_EQ(r.code, headless::RunSucceeded) << what;
         EXPECT_EQ(r.err, "") << what;
         ASSERT_TRUE(std::filesystem::exists(result)) << what;
         ExpectEveryPoint(result, c.x, c.y, what);
@@ -111,7 +111,7 @@ TEST(HeadlessStatistic, BoxesArePrintedAndAnsweredAsInRun) {
         std::vector<std::string> arguments{"average", foreign, result};
         arguments.insert(arguments.end(), c.answer.begin(), c.answer.end());
         Computed r = Statistic(arguments);
-        EXPECT_EQ(r.code, headless::RunTookPlace);
+        EXPECT_EQ(r.code, headless::RunFailed); // no result was saved
         EXPECT_EQ(r.err, c.err);
         EXPECT_FALSE(std::filesystem::exists(result));
     }
@@ -123,7 +123,7 @@ TEST(HeadlessStatistic, WritesTheLogPiecesOnRequest) {
     std::string pieces = dir.file("pieces.jsonl");
     test::WriteBytes(collection, Uniform().bytes());
     Computed r = Statistic({"average", collection, result, "--pieces", pieces});
-    EXPECT_EQ(r.code, headless::RunTookPlace);
+    EXPECT_EQ(r.code, headless::RunSucceeded);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(test::ReadBytes(pieces),
               "{\"text\": \"Datei speichern unter '" + result +
@@ -165,7 +165,8 @@ TEST(HeadlessStatistic, BadArgumentsGiveExitCode2) {
     for (const Case& c : cases) {
         Computed r = Statistic(c.arguments);
         EXPECT_EQ(r.code, headless::BadArguments) << c.message;
-        EXPECT_EQ(r.err, "marovane-headless: " + c.message + "\n" + usage);
+        EXPECT_EQ(r.err,
+                  "marovane-headless: " + c.message + "\n" + usage + headless::ExitStatusUsage);
     }
     EXPECT_FALSE(std::filesystem::exists(result));
     EXPECT_EQ(test::ReadBytes(collection), Uniform().bytes());

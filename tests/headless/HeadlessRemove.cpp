@@ -4,6 +4,7 @@
 #include "fields/Program.h"
 #include "statistics/CollectionViewer.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace marovane::headless {
@@ -62,8 +63,10 @@ int RemoveHeadless(const std::vector<std::string>& arguments, std::ostream& err)
         }
         selected[std::size_t(entry - 1)] = true;
     }
+    const std::int32_t before = viewer.EntryCount();
     viewer.cmdDelete_Click(selected);
-    return RunTookPlace;
+    auto asked = std::count(selected.begin(), selected.end(), true);
+    return before - viewer.EntryCount() == asked ? RunSucceeded : RunFailed;
 }
 
 } // namespace marovane::headless

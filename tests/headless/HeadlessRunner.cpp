@@ -3,12 +3,9 @@
 #include "fields/Program.h"
 #include "macro/MacroFile.h"
 #include "macro/StartRun.h"
-#include "ui/ScriptedUi.h"
+#include "tests/headless/HeadlessUi.h"
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -16,73 +13,6 @@
 namespace marovane::headless {
 
 namespace {
-
-struct ButtonName {
-    ui::Answer answer;
-    const char* name;
-};
-
-constexpr ButtonName AnswerNames[] = {
-    {ui::Answer::Ok, "Ok"},       {ui::Answer::Cancel, "Cancel"}, {ui::Answer::Abort, "Abort"},
-    {ui::Answer::Retry, "Retry"}, {ui::Answer::Ignore, "Ignore"}, {ui::Answer::Yes, "Yes"},
-    {ui::Answer::No, "No"},
-};
-
-std::optional<ui::Answer> AnswerNamed(const std::string& name) {
-    for (const ButtonName& b : AnswerNames)
-        if (name == b.name) return b.answer;
-    return std::nullopt;
-}
-
-const char* ButtonsName(ui::Buttons buttons) {
-    switch (buttons) {
-    case ui::Buttons::Ok:
-        return "Ok";
-    case ui::Buttons::OkCancel:
-        return "OkCancel";
-    case ui::Buttons::AbortRetryIgnore:
-        return "AbortRetryIgnore";
-    case ui::Buttons::YesNoCancel:
-        return "YesNoCancel";
-    case ui::Buttons::YesNo:
-        return "YesNo";
-    case ui::Buttons::RetryCancel:
-        return "RetryCancel";
-    }
-    return "?";
-}
-
-bool Offers(ui::Buttons buttons, ui::Answer answer) {
-    using ui::Answer;
-    switch (buttons) {
-    case ui::Buttons::Ok:
-        return answer == Answer::Ok;
-    case ui::Buttons::OkCancel:
-        return answer == Answer::Ok || answer == Answer::Cancel;
-    case ui::Buttons::AbortRetryIgnore:
-        return answer == Answer::Abort || answer == Answer::Retry || answer == Answer::Ignore;
-    case ui::Buttons::YesNoCancel:
-        return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
-    case ui::Buttons::YesNo:
-        return answer == Answer::Yes || answer == Answer::No;
-    case ui::Buttons::RetryCancel:
-        return answer == Answer::Retry || answer == Answer::Cancel;
-    }
-    return false;
-}
-
-// A box's text on one line: every line break shown as "\n".
-std::string OneLine(const std::string& text) {
-    std::string out;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
-        if (text[k] == '\n' || text[k] == '\r')
-            out += "\\n";
-        else
-            out += text[k];
-    }
-    return out;
-}
 
 std::string JsonText(const std::string& text) {
     std::string out = "\"";
@@ -124,48 +54,6 @@ std::string PieceJson(const ui::LogPiece& piece) {
            std::to_string(piece.colour.blue) + "]}";
 }
 
-// The scripted ui with boxes printed, answers from the command line, the real clock, and the
-// log window closed as soon as it is shown.
-class HeadlessUi : public ui::ScriptedUi {
-  public:
-    HeadlessUi(std::ostream& err, std::deque<ui::Answer> answers)
-        : err_(err), answers_(std::move(answers)) {}
-
-    ui::Answer messageBox(const ui::MessageBoxRequest& request) override {
-        boxes.push_back(request);
-        err_ << "MSGBOX " << request.title << " | " << OneLine(request.text) << " | "
-             << ButtonsName(request.buttons) << '\n';
-        if (answers_.empty()) return ui::DefaultAnswer(request);
-        ui::Answer answer = answers_.front();
-        answers_.pop_front();
-        if (Offers(request.buttons, answer)) return answer;
-        err_ << "marovane-headless: the box offers no such button; its default button answers\n";
-        return ui::DefaultAnswer(request);
-    }
-
-    void showLogWindow(ui::LogView& log) override {
-        ++logWindowShows;
-        shownPieces = log.pieces();
-    }
-
-    double secondsSinceMidnight() override {
-        using namespace std::chrono;
-        auto now = system_clock::now();
-        std::time_t seconds = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&seconds, &local);
-        double sinceEpoch = duration<double>(now.time_since_epoch()).count();
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-               (sinceEpoch - std::floor(sinceEpoch));
-    }
-
-    std::vector<ui::LogPiece> shownPieces;
-
-  private:
-    std::ostream& err_;
-    std::deque<ui::Answer> answers_;
-};
-
 struct Arguments {
     VerbArguments shared;
     std::string macroFile, folder;
@@ -192,11 +80,17 @@ std::optional<std::string> Parse(const std::vector<std::string>& in, Arguments& 
     return std::nullopt;
 }
 
+// Closed before it is judged: a full disk shows only when the buffered lines are flushed.
 bool WritePieces(const std::string& path, const std::vector<ui::LogPiece>& pieces) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const ui::LogPiece& piece : pieces)
         out << PieceJson(piece) << '\n';
-    return static_cast<bool>(out);
+    out.close();
+    return !out.fail();
+}
+
+int RunOutcome(const RunState& run) {
+    return run.StopRun || run.RunHadProblems ? RunFailed : RunSucceeded;
 }
 
 } // namespace
@@ -207,14 +101,20 @@ int RunHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
     Arguments args;
     if (auto problem = Parse(arguments, args)) return RefuseArguments(err, *problem, Usage);
     HeadlessUi ui(err, args.shared.answers);
+    bool piecesWritten = true;
+    ui.onLogShown = [&](const ui::LogView& log) {
+        piecesWritten = WritePiecesIfAsked(args.shared.piecesFile, log.pieces(), err);
+    };
     Program program(ui);
     if (!LoadMacroList(program, args.macroFile)) {
         err << "marovane-headless: cannot read the macro file " << args.macroFile << '\n';
         return BadArguments;
     }
-    bool ran = StartRun(program, args.folder, args.files);
-    WritePiecesIfAsked(args.shared.piecesFile, ran ? ui.shownPieces : program.log.pieces(), err);
-    return ran ? RunTookPlace : RunRefused;
+    if (!StartRun(program, args.folder, args.files)) {
+        WritePiecesIfAsked(args.shared.piecesFile, program.log.pieces(), err);
+        return RunRefused;
+    }
+    return piecesWritten ? RunOutcome(program.run) : RunFailed;
 }
 
 std::unique_ptr<ui::ScriptedUi> MakeHeadlessUi(std::ostream& err, std::deque<ui::Answer> answers) {
@@ -243,14 +143,15 @@ std::optional<std::string> SplitArguments(const std::vector<std::string>& in, bo
 }
 
 int RefuseArguments(std::ostream& err, const std::string& problem, const char* usage) {
-    err << "marovane-headless: " << problem << '\n' << usage;
+    err << "marovane-headless: " << problem << '\n' << usage << ExitStatusUsage;
     return BadArguments;
 }
 
-void WritePiecesIfAsked(const std::string& path, const std::vector<ui::LogPiece>& pieces,
+bool WritePiecesIfAsked(const std::string& path, const std::vector<ui::LogPiece>& pieces,
                         std::ostream& err) {
-    if (!path.empty() && !WritePieces(path, pieces))
-        err << "marovane-headless: cannot write " << path << '\n';
+    if (path.empty() || WritePieces(path, pieces)) return true;
+    err << "marovane-headless: cannot write " << path << '\n';
+    return false;
 }
 
 } // namespace marovane::headless

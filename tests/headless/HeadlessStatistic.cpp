@@ -78,8 +78,11 @@ int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& e
         args.kind->compute(program, args.collection, args.result);
     else
         CalcDissipation(program, args.collection, args.viscosity, args.result);
-    WritePiecesIfAsked(args.shared.piecesFile, program.log.pieces(), err);
-    return RunTookPlace;
+    // Only the result's save logs, and a failed save sets RunHadProblems; every other failure
+    // is a box.
+    bool saved = !program.log.pieces().empty() && !program.run.RunHadProblems;
+    bool piecesWritten = WritePiecesIfAsked(args.shared.piecesFile, program.log.pieces(), err);
+    return saved && piecesWritten ? RunSucceeded : RunFailed;
 }
 
 } // namespace marovane::headless
