@@ -11,7 +11,8 @@ if(NOT EXISTS "${MAROVANE_LOCALE_DIR}/de_DE.UTF-8/LC_NUMERIC")
     endif()
 endif()
 set(MAROVANE_GERMAN_ENVIRONMENT
-    "LOCPATH=${MAROVANE_LOCALE_DIR}" "LANG=de_DE.UTF-8" "LC_ALL=de_DE.UTF-8")
+    "LOCPATH=${MAROVANE_LOCALE_DIR}" "LANG=de_DE.UTF-8" "LC_ALL=de_DE.UTF-8"
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-locpath.supp")
 
 # Discovers the tests of `target` a second time, prefixed "de_DE.", to run under the German
 # locale; further arguments go to gtest_discover_tests, EXTRA_ENVIRONMENT adds a variable.
