@@ -61,10 +61,11 @@ double DecimalValue(std::string_view number) {
 } // namespace
 
 std::string GeneralNumberText(double value, int significantDigits) {
-    char text[64];
-    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+    // Digits, sign, point and an exponent of up to "E-324" fit.
+    std::string s(static_cast<std::size_t>(std::max(significantDigits, 6)) + 16, '\0');
+    auto written = std::to_chars(s.data(), s.data() + s.size(), value, std::chars_format::general,
                                  significantDigits);
-    std::string s(text, written.ptr);
+    s.resize(static_cast<std::size_t>(written.ptr - s.data()));
     // to_chars writes "%g"'s lower case ("1e+20", "inf"); "%G" writes upper case.
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
