@@ -1,5 +1,6 @@
 #include "fields/Program.h"
 #include "macro/qt/frmMain.h"
+#include "ui/qt/NumericLocale.h"
 #include "ui/qt/QtUi.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ std::string CommandLine() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    marovane::ui::RestoreClassicNumbers();
     // The main window is hidden during a run; only closing it ends the program.
     app.setQuitOnLastWindowClosed(false);
     QTranslator translator;

@@ -1,5 +1,6 @@
 #pragma once
-// How numbers become text and text becomes numbers, the same everywhere in the program.
+// How numbers become text and text becomes numbers, the same everywhere in the program and
+// whatever numeric locale the C library was given (the Qt application sets the user's).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace marovane {
 std::string InvariantNumberText(double value);
 // The same without the leading blank: ".5", "-.25", "3".
 std::string TrimmedNumberText(double value);
+// "%.<significantDigits>G" as printf writes it in the "C" locale, whatever the C library's
+// locale is: "1.5", "1E+20", "-2.5E-05".
+std::string GeneralNumberText(double value, int significantDigits);
 // A number as the print-style writer puts it into a text file: the locale's decimal separator
 // and a blank reserved for the sign.
 std::string PrintedNumber(double value);

@@ -10,8 +10,6 @@
 #include "macro/EventText.h"
 #include "macro/TrimBlanks.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -103,9 +101,7 @@ const char* FinalMessage(const RunState& run) {
 
 // A single-precision value as text: seven significant digits, as the timer measures.
 std::string SingleText(float value) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(value));
-    return TrimmedNumberText(std::strtod(digits, nullptr));
+    return TrimmedNumberText(ReadNumber(GeneralNumberText(static_cast<double>(value), 7)));
 }
 
 // Nothing when the clock went back (past midnight) or did not move.

@@ -2,14 +2,27 @@
 
 #include "fields/CodePage.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace marovane::test {
 
+namespace {
+
+// printf's "%.<precision>f" or "%.<precision>g" in the "C" locale, whatever the test's locale is.
+std::string Number(double value, std::chars_format format, int precision) {
+    char text[64];
+    auto written = std::to_chars(text, text + sizeof text, value, format, precision);
+    return {text, written.ptr};
+}
+
+} // namespace
+
 DatBuilder& DatBuilder::vector(double x, double y, double u, double v) {
-    char line[160];
-    std::snprintf(line, sizeof line, "  %.4f   %.4f  1.5  -2.5  9  9  %.6g  %.6g", x, y, u, v);
-    data.push_back(line);
+    using std::chars_format;
+    data.push_back("  " + Number(x, chars_format::fixed, 4) + "   " +
+                   Number(y, chars_format::fixed, 4) + "  1.5  -2.5  9  9  " +
+                   Number(u, chars_format::general, 6) + "  " +
+                   Number(v, chars_format::general, 6));
     return *this;
 }
 
