@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace marovane {
 
@@ -61,6 +62,13 @@ void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fil
     std::int64_t end = EntryOffset(header.recordLength(), std::int64_t(header.entryCount) + 1);
     if (!FitsCollectionRange(end)) throw RunError(ErrOverflow);
     if (std::uint64_t(end) > fileLength) throw RunError(ErrPastEndOfFile);
+}
+
+void CreateCollectionWhenMissing(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return;
+    OutputFile created(path, OpenMode::ReadWrite);
+    created.close();
 }
 
 CollectionReader::CollectionReader(const std::string& path)

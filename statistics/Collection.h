@@ -66,6 +66,10 @@ void WriteCollectionHeader(OutputFile& file, const CollectionHeader& header);
 // holds (62). Throws RunError.
 void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength);
 
+// Creates a missing collection empty, as a read-write open would, so that the magic test then
+// refuses it. An existing collection is left alone: reading it needs no write access.
+void CreateCollectionWhenMissing(const std::string& path);
+
 // Reads a collection from the start: the magic, the header, then entries in any order.
 // Failures throw RunError.
 class CollectionReader {

@@ -16,7 +16,6 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace marovane {
@@ -88,15 +87,6 @@ struct MoveFailure {
     RunError error;
     bool targetDamaged;
 };
-
-// The read-write open of the listing creates a missing collection empty (it then fails the magic
-// test). Reading itself needs no write access, so a read-only collection can be listed.
-void CreateWhenMissing(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return;
-    OutputFile created(path, OpenMode::ReadWrite);
-    created.close();
-}
 
 // The record length of a header's grid; a grid beyond the format's range is error 6. So is a
 // grid of negative size: its record would be shorter than a source name, down to 0 bytes, and
@@ -188,7 +178,7 @@ void CollectionViewer::FillListBox() {
     ++listings_;
     std::optional<CollectionReader> reader;
     try {
-        CreateWhenMissing(collectionFile_);
+        CreateCollectionWhenMissing(collectionFile_);
         reader.emplace(collectionFile_);
     } catch (const RunError& error) {
         program_.ui.setBusy(false);

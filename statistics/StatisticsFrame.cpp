@@ -170,12 +170,6 @@ void FillResultHeader(VectorField& f, const std::string& comment) {
     f.FieldComment = comment;
 }
 
-// Creates a missing collection empty, as the read-write open of the collection does; the magic
-// test then refuses it.
-void OpenForReadingAndWriting(const std::string& path) {
-    OutputFile created(path, OpenMode::ReadWrite);
-}
-
 void ReportReadFailure(Program& program, CollectionReader& reader, const RunError& error) {
     reader.close();
     RestoreMainWindow(program);
@@ -192,7 +186,7 @@ void RunStatistics(Program& program, const std::string& collectionPath,
     program.ui.statisticsProgress().setStartButtonsVisible(false);
     std::optional<CollectionReader> reader;
     try {
-        OpenForReadingAndWriting(collectionPath);
+        CreateCollectionWhenMissing(collectionPath);
         reader.emplace(collectionPath);
     } catch (const RunError& error) {
         RestoreMainWindow(program);
