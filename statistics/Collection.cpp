@@ -52,13 +52,22 @@ void WriteCollectionHeader(OutputFile& file, const CollectionHeader& header) {
     file.writeDouble(header.lastY);
 }
 
-void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength) {
-    if (header.entryCount < 1) throw RunError(ErrInvalidArgument);
+std::int32_t RequireUsableGrid(const CollectionHeader& header) {
+    // A count of 0 or below gives a record length that matches no entry of the file, even two
+    // negative counts whose product looks sound; removing entries would then cut the file there.
     if (header.columns < 1 || header.rows < 1) throw RunError(ErrSubscript);
     std::int64_t points = std::int64_t(header.columns) * header.rows;
     // 16 nx ny must stay in the 32-bit range; tested by division, since the product of two
     // 32-bit counts times 16 need not fit in 64 bits.
     if (points > std::numeric_limits<std::int32_t>::max() / 16) throw RunError(ErrOverflow);
+    std::int64_t length = header.recordLength();
+    if (!FitsCollectionRange(length)) throw RunError(ErrOverflow);
+    return std::int32_t(length);
+}
+
+void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength) {
+    if (header.entryCount < 1) throw RunError(ErrInvalidArgument);
+    RequireUsableGrid(header);
     std::int64_t end = EntryOffset(header.recordLength(), std::int64_t(header.entryCount) + 1);
     if (!FitsCollectionRange(end)) throw RunError(ErrOverflow);
     if (std::uint64_t(end) > fileLength) throw RunError(ErrPastEndOfFile);

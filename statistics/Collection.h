@@ -61,9 +61,14 @@ struct CollectionHeader {
 // The whole header, magic included.
 void WriteCollectionHeader(OutputFile& file, const CollectionHeader& header);
 
+// The record length of a header's grid. Refuses a grid below 1 x 1 (9), whose record length
+// would not describe its entries, and a grid whose sizes leave the 32-bit range (6). Throws
+// RunError.
+std::int32_t RequireUsableGrid(const CollectionHeader& header);
+
 // Refuses, before anything is allocated, a header the readers cannot use: an entry count below
-// 1 (5), a grid below 1 (9), sizes beyond the 32-bit range (6), or more entries than the file
-// holds (62). Throws RunError.
+// 1 (5), a grid RequireUsableGrid refuses, an end beyond the 32-bit range (6), or more entries
+// than the file holds (62). Throws RunError.
 void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength);
 
 // Creates a missing collection empty, as a read-write open would, so that the magic test then
