@@ -123,11 +123,13 @@ std::string CollectionReader::readSourceName() {
     return file_->readChars(SourceNameLength);
 }
 
-void CollectionReader::readComponents(double* compX, double* compY, std::size_t points,
-                                      ValidMask& mask) {
-    file_->readBlock(compX, points);
-    file_->readBlock(compY, points);
-    file_->read(mask.data(), mask.size());
+void CollectionReader::readEntry(double* compX, double* compY, std::size_t points,
+                                 ValidMask& mask) {
+    const ReadTarget pieces[] = {{name_, sizeof name_},
+                                 {compX, points * sizeof(double)},
+                                 {compY, points * sizeof(double)},
+                                 {mask.data(), mask.size()}};
+    file_->readInto(pieces);
 }
 
 } // namespace marovane

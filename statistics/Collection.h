@@ -89,9 +89,10 @@ class CollectionReader {
     void seekEntry(std::int64_t recordLength, std::int64_t k);
     // The 128 characters of the source name, as stored (blanks included).
     std::string readSourceName();
-    // The rest of an entry after its source name: components straight into the arrays (column
-    // index fastest, `points` each), then the mask.
-    void readComponents(double* compX, double* compY, std::size_t points, ValidMask& mask);
+    // A whole entry in one read: the source name, which no computation uses, into a scratch
+    // buffer, then the components straight into the arrays (column index fastest, `points`
+    // each) and the mask.
+    void readEntry(double* compX, double* compY, std::size_t points, ValidMask& mask);
     void skip(std::uint64_t bytes) { file_->skip(bytes); }
     void close() { file_->close(); }
 
@@ -99,6 +100,7 @@ class CollectionReader {
     void seek(std::uint64_t offset);
     std::string path_;
     std::unique_ptr<InputFile> file_;
+    char name_[SourceNameLength];
 };
 
 } // namespace marovane
