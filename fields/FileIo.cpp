@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 static_assert(std::endian::native == std::endian::little, "field files are little-endian");
@@ -14,8 +15,28 @@ static_assert(std::endian::native == std::endian::little, "field files are littl
 namespace marovane {
 
 namespace {
+
 constexpr std::size_t BufferSize = 1 << 16;
+constexpr std::size_t MaxReadPieces = 8;
+
+// Fills every piece, going on after a short read.
+void ReadPieces(int fd, const std::string& path, iovec* pieces, std::size_t count) {
+    for (std::size_t first = 0; first < count;) {
+        ssize_t got = ::readv(fd, pieces + first, int(count - first));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw ErrnoError(errno, path);
+        if (got == 0) throw RunError(ErrPastEndOfFile);
+        for (auto left = std::size_t(got); left > 0;) {
+            std::size_t part = std::min(left, pieces[first].iov_len);
+            pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + part;
+            pieces[first].iov_len -= part;
+            left -= part;
+            if (pieces[first].iov_len == 0) ++first;
+        }
+    }
 }
+
+} // namespace
 
 InputFile::InputFile(const std::string& path) : path_(path) {
     // Non-blocking, so that a FIFO or device among the selected files cannot stall the open;
@@ -83,6 +104,35 @@ void InputFile::read(void* target, std::size_t count) {
         done += part;
     }
     position_ += count;
+}
+
+void InputFile::readInto(std::span<const ReadTarget> targets) {
+    if (fd_ < 0) throw RunError(52);
+    std::uint64_t total = 0;
+    for (const ReadTarget& target : targets)
+        total += target.size;
+    require(total);
+    if (total < BufferSize) { // small pieces go through the buffer
+        for (const ReadTarget& target : targets)
+            read(target.data, target.size);
+        return;
+    }
+    iovec pieces[MaxReadPieces];
+    std::size_t count = 0;
+    for (const ReadTarget& target : targets) {
+        auto* bytes = static_cast<char*>(target.data);
+        std::size_t buffered = std::min(target.size, bufferEnd_ - bufferPos_);
+        if (buffered > 0) std::memcpy(bytes, buffer_.data() + bufferPos_, buffered);
+        bufferPos_ += buffered;
+        if (buffered == target.size) continue;
+        if (count == MaxReadPieces) {
+            ReadPieces(fd_, path_, pieces, count);
+            count = 0;
+        }
+        pieces[count++] = {bytes + buffered, target.size - buffered};
+    }
+    ReadPieces(fd_, path_, pieces, count);
+    position_ += total;
 }
 
 void InputFile::skip(std::uint64_t count) {

@@ -4,10 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace marovane {
+
+// One piece of a scattered read: `size` bytes into `data`.
+struct ReadTarget {
+    void* data;
+    std::size_t size;
+};
 
 class InputFile {
   public:
@@ -38,6 +45,10 @@ class InputFile {
     template <class T> void readBlock(T* target, std::size_t count) {
         read(target, count * sizeof(T));
     }
+    // The next bytes into the targets in order, in one system call where the file allows, so
+    // that large records go straight into their arrays without a copy through the buffer.
+    // Past the end of the file: RunError 62, with nothing read.
+    void readInto(std::span<const ReadTarget> targets);
     // Throws RunError 62 unless `bytes` more bytes are in the file: guards an allocation.
     void require(std::uint64_t bytes) const;
     void close();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace marovane {
 
@@ -51,16 +52,32 @@ void WriteCollectionHeader(OutputFile& file, const CollectionHeader& header) {
     file.writeDouble(header.lastY);
 }
 
-void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength) {
-    if (header.entryCount < 1) throw RunError(ErrInvalidArgument);
+std::int32_t RequireUsableGrid(const CollectionHeader& header) {
+    // A count of 0 or below gives a record length that matches no entry of the file, even two
+    // negative counts whose product looks sound; removing entries would then cut the file there.
     if (header.columns < 1 || header.rows < 1) throw RunError(ErrSubscript);
     std::int64_t points = std::int64_t(header.columns) * header.rows;
     // 16 nx ny must stay in the 32-bit range; tested by division, since the product of two
     // 32-bit counts times 16 need not fit in 64 bits.
     if (points > std::numeric_limits<std::int32_t>::max() / 16) throw RunError(ErrOverflow);
+    std::int64_t length = header.recordLength();
+    if (!FitsCollectionRange(length)) throw RunError(ErrOverflow);
+    return std::int32_t(length);
+}
+
+void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength) {
+    if (header.entryCount < 1) throw RunError(ErrInvalidArgument);
+    RequireUsableGrid(header);
     std::int64_t end = EntryOffset(header.recordLength(), std::int64_t(header.entryCount) + 1);
     if (!FitsCollectionRange(end)) throw RunError(ErrOverflow);
     if (std::uint64_t(end) > fileLength) throw RunError(ErrPastEndOfFile);
+}
+
+void CreateCollectionWhenMissing(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return;
+    OutputFile created(path, OpenMode::ReadWrite);
+    created.close();
 }
 
 CollectionReader::CollectionReader(const std::string& path)
@@ -106,11 +123,13 @@ std::string CollectionReader::readSourceName() {
     return file_->readChars(SourceNameLength);
 }
 
-void CollectionReader::readComponents(double* compX, double* compY, std::size_t points,
-                                      ValidMask& mask) {
-    file_->readBlock(compX, points);
-    file_->readBlock(compY, points);
-    file_->read(mask.data(), mask.size());
+void CollectionReader::readEntry(double* compX, double* compY, std::size_t points,
+                                 ValidMask& mask) {
+    const ReadTarget pieces[] = {{name_, sizeof name_},
+                                 {compX, points * sizeof(double)},
+                                 {compY, points * sizeof(double)},
+                                 {mask.data(), mask.size()}};
+    file_->readInto(pieces);
 }
 
 } // namespace marovane

@@ -61,10 +61,19 @@ struct CollectionHeader {
 // The whole header, magic included.
 void WriteCollectionHeader(OutputFile& file, const CollectionHeader& header);
 
+// The record length of a header's grid. Refuses a grid below 1 x 1 (9), whose record length
+// would not describe its entries, and a grid whose sizes leave the 32-bit range (6). Throws
+// RunError.
+std::int32_t RequireUsableGrid(const CollectionHeader& header);
+
 // Refuses, before anything is allocated, a header the readers cannot use: an entry count below
-// 1 (5), a grid below 1 (9), sizes beyond the 32-bit range (6), or more entries than the file
-// holds (62). Throws RunError.
+// 1 (5), a grid RequireUsableGrid refuses, an end beyond the 32-bit range (6), or more entries
+// than the file holds (62). Throws RunError.
 void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fileLength);
+
+// Creates a missing collection empty, as a read-write open would, so that the magic test then
+// refuses it. An existing collection is left alone: reading it needs no write access.
+void CreateCollectionWhenMissing(const std::string& path);
 
 // Reads a collection from the start: the magic, the header, then entries in any order.
 // Failures throw RunError.
@@ -80,9 +89,10 @@ class CollectionReader {
     void seekEntry(std::int64_t recordLength, std::int64_t k);
     // The 128 characters of the source name, as stored (blanks included).
     std::string readSourceName();
-    // The rest of an entry after its source name: components straight into the arrays (column
-    // index fastest, `points` each), then the mask.
-    void readComponents(double* compX, double* compY, std::size_t points, ValidMask& mask);
+    // A whole entry in one read: the source name, which no computation uses, into a scratch
+    // buffer, then the components straight into the arrays (column index fastest, `points`
+    // each) and the mask.
+    void readEntry(double* compX, double* compY, std::size_t points, ValidMask& mask);
     void skip(std::uint64_t bytes) { file_->skip(bytes); }
     void close() { file_->close(); }
 
@@ -90,6 +100,7 @@ class CollectionReader {
     void seek(std::uint64_t offset);
     std::string path_;
     std::unique_ptr<InputFile> file_;
+    char name_[SourceNameLength];
 };
 
 } // namespace marovane

@@ -13,10 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <new>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace marovane {
@@ -24,7 +22,6 @@ namespace marovane {
 namespace {
 
 constexpr const char* RemoveTitle = "Marovane - Vektorfelder entfernen";
-constexpr std::int64_t FormatLimit = std::numeric_limits<std::int32_t>::max();
 
 std::string ErrorText(const RunError& error) {
     return error.description() + "   (Fehler-Nr. " + TrimmedNumberText(error.number()) + ")";
@@ -88,27 +85,6 @@ struct MoveFailure {
     RunError error;
     bool targetDamaged;
 };
-
-// The read-write open of the listing creates a missing collection empty (it then fails the magic
-// test). Reading itself needs no write access, so a read-only collection can be listed.
-void CreateWhenMissing(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return;
-    OutputFile created(path, OpenMode::ReadWrite);
-    created.close();
-}
-
-// The record length of a header's grid; a grid beyond the format's range is error 6. So is a
-// grid of negative size: its record would be shorter than a source name, down to 0 bytes, and
-// then every entry lies at one place and the count, no longer bounded by the file's length,
-// lists the same name up to two billion times.
-std::int32_t CheckedRecordLength(const CollectionHeader& header) {
-    std::int64_t points = std::int64_t(header.columns) * header.rows;
-    if (points > FormatLimit / 16 || points < 0) throw RunError(ErrOverflow);
-    std::int64_t length = marovane::RecordLength(header.columns, header.rows);
-    if (!FitsCollectionRange(length)) throw RunError(ErrOverflow);
-    return std::int32_t(length);
-}
 
 std::string InfoText(const std::string& path, const CollectionHeader& header) {
     return "Name der Kollektion:  " + TrimBlanks(path) + "\nInhalt:  " + Count(header.entryCount) +
@@ -188,7 +164,7 @@ void CollectionViewer::FillListBox() {
     ++listings_;
     std::optional<CollectionReader> reader;
     try {
-        CreateWhenMissing(collectionFile_);
+        CreateCollectionWhenMissing(collectionFile_);
         reader.emplace(collectionFile_);
     } catch (const RunError& error) {
         program_.ui.setBusy(false);
@@ -232,7 +208,7 @@ bool CollectionViewer::readNames(CollectionReader& reader) {
     entryCount_ = header.entryCount;
     collectionInfo_ = InfoText(collectionFile_, header);
     program_.ui.pumpEvents();
-    recordLength_ = CheckedRecordLength(header);
+    recordLength_ = RequireUsableGrid(header);
     for (std::int32_t k = 1; k <= entryCount_; ++k) {
         reader.seekEntry(recordLength_, k);
         lines_.push_back(TrimBlanks(reader.readSourceName()));

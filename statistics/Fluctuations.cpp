@@ -1,6 +1,7 @@
 #include "statistics/Fluctuations.h"
 
 #include "fields/Program.h"
+#include "statistics/EntrySums.h"
 #include "statistics/StatisticsFrame.h"
 
 #include <algorithm>
@@ -32,10 +33,8 @@ void CalcAvgUsTimesVs(Program& program, const std::string& collectionPath,
         }
     };
     steps.secondPass = [](Program& p, const ValidMask& mask) {
-        const double* u = p.buffer.BufferCompX.data();
-        const double* v = p.buffer.BufferCompY.data();
-        double* y = p.field.CompY.data();
-        ForEachValidPoint(mask, p.field.CompY.count(), [&](std::size_t b) { y[b] += v[b] * u[b]; });
+        AddProducts(p.field.CompY.data(), p.buffer.BufferCompX.data(), p.buffer.BufferCompY.data(),
+                    mask, p.field.CompY.count());
     };
     steps.final = [](VectorField& f) {
         double* x = f.CompX.data();
@@ -87,18 +86,9 @@ void CalcTu(Program& program, const std::string& collectionPath, const std::stri
         f.CompY.dim(f.ColumnCount, f.RowCount);
     };
     steps.secondPass = [&](Program& p, const ValidMask& mask) {
-        const double* u = p.buffer.BufferCompX.data();
-        const double* v = p.buffer.BufferCompY.data();
-        const double* meanU = mean.MeanU.data();
-        const double* meanV = mean.MeanV.data();
-        double* x = p.field.CompX.data();
-        double* y = p.field.CompY.data();
-        ForEachValidPoint(mask, p.field.CompX.count(), [&](std::size_t b) {
-            double du = u[b] - meanU[b];
-            double dv = v[b] - meanV[b];
-            x[b] = (dv * dv + du * du) + x[b];
-            y[b] = du * dv + y[b];
-        });
+        AddFluctuationMoments(p.field.CompX.data(), p.field.CompY.data(),
+                              p.buffer.BufferCompX.data(), p.buffer.BufferCompY.data(),
+                              mean.MeanU.data(), mean.MeanV.data(), mask, p.field.CompX.count());
     };
     steps.final = [&](VectorField& f) {
         Grid<std::int32_t> counts = f.VecStatus;

@@ -3,6 +3,7 @@
 #include "fields/KrdFile.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
+#include "statistics/EntrySums.h"
 
 #include <cmath>
 #include <ctime>
@@ -72,22 +73,13 @@ void PrepareArrays(Program& program, const CollectionHeader& header) {
 }
 
 void ReadEntry(Program& program, CollectionReader& reader, ValidMask& mask) {
-    reader.skip(SourceNameLength); // no computation uses the source name
-    reader.readComponents(program.buffer.BufferCompX.data(), program.buffer.BufferCompY.data(),
-                          program.buffer.BufferCompX.count(), mask);
+    reader.readEntry(program.buffer.BufferCompX.data(), program.buffer.BufferCompY.data(),
+                     program.buffer.BufferCompX.count(), mask);
 }
 
-void SumEntry(VectorField& f, const BufferField& buffer, const ValidMask& mask) {
-    const double* u = buffer.BufferCompX.data();
-    const double* v = buffer.BufferCompY.data();
-    double* sumX = f.CompX.data();
-    double* sumY = f.CompY.data();
-    std::int32_t* n = f.VecStatus.data();
-    ForEachValidPoint(mask, f.CompX.count(), [&](std::size_t b) {
-        sumX[b] += u[b];
-        sumY[b] += v[b];
-        ++n[b];
-    });
+void SumIntoField(VectorField& f, const BufferField& buffer, const ValidMask& mask) {
+    SumEntry(f.CompX.data(), f.CompY.data(), f.VecStatus.data(), buffer.BufferCompX.data(),
+             buffer.BufferCompY.data(), mask, f.CompX.count());
 }
 
 // Reads the collection and runs both passes; throws RunError on a read failure.
@@ -103,7 +95,7 @@ Outcome ReadAndCompute(Program& program, CollectionReader& reader, const Statist
     ValidMask mask(header.columns, header.rows);
     for (int k = 1; k <= count; ++k) {
         ReadEntry(program, reader, mask);
-        SumEntry(program.field, program.buffer, mask);
+        SumIntoField(program.field, program.buffer, mask);
         progress.setValue(k);
         if (!PumpEvents(program)) return Outcome::Abandoned;
     }
@@ -170,12 +162,6 @@ void FillResultHeader(VectorField& f, const std::string& comment) {
     f.FieldComment = comment;
 }
 
-// Creates a missing collection empty, as the read-write open of the collection does; the magic
-// test then refuses it.
-void OpenForReadingAndWriting(const std::string& path) {
-    OutputFile created(path, OpenMode::ReadWrite);
-}
-
 void ReportReadFailure(Program& program, CollectionReader& reader, const RunError& error) {
     reader.close();
     RestoreMainWindow(program);
@@ -192,7 +178,7 @@ void RunStatistics(Program& program, const std::string& collectionPath,
     program.ui.statisticsProgress().setStartButtonsVisible(false);
     std::optional<CollectionReader> reader;
     try {
-        OpenForReadingAndWriting(collectionPath);
+        CreateCollectionWhenMissing(collectionPath);
         reader.emplace(collectionPath);
     } catch (const RunError& error) {
         RestoreMainWindow(program);
@@ -237,14 +223,9 @@ void SquaredSumMiddleStep(VectorField& f) {
 }
 
 void AddSquaresPass(Program& program, const ValidMask& mask) {
-    const double* u = program.buffer.BufferCompX.data();
-    const double* v = program.buffer.BufferCompY.data();
-    double* x = program.field.CompX.data();
-    double* y = program.field.CompY.data();
-    ForEachValidPoint(mask, program.field.CompX.count(), [&](std::size_t b) {
-        x[b] += u[b] * u[b];
-        y[b] += v[b] * v[b];
-    });
+    AddSquares(program.field.CompX.data(), program.field.CompY.data(),
+               program.buffer.BufferCompX.data(), program.buffer.BufferCompY.data(), mask,
+               program.field.CompX.count());
 }
 
 StatisticsSteps SquaredSumSteps() {

@@ -60,12 +60,6 @@ struct MeanVelocity {
     void takeFrom(const VectorField& field);
 };
 
-// Calls `f(b)` for every point index b (column fastest) whose mask bit is set.
-template <class F> void ForEachValidPoint(const ValidMask& mask, std::size_t points, F f) {
-    for (std::size_t b = 0; b < points; ++b)
-        if (mask.isSet(static_cast<std::int64_t>(b))) f(b);
-}
-
 // A variance that rounding left slightly below zero is zero.
 inline double ClampedVariance(double value) {
     return value < 0 ? 0 : value;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace marovane {
 namespace {
@@ -267,14 +268,50 @@ TEST(Collection, ReaderReachesEveryEntryInAnyOrder) {
     reader.seekEntry(header.recordLength(), 3);
     EXPECT_EQ(reader.readSourceName(), "/daten/Größe.krd" + std::string(112, ' '));
     reader.seekEntry(header.recordLength(), 2);
-    reader.skip(SourceNameLength);
     double u[6], v[6];
     ValidMask mask(2, 3);
-    reader.readComponents(u, v, 6, mask);
+    reader.readEntry(u, v, 6, mask);
     EXPECT_EQ(u[0], 111);
     EXPECT_EQ(u[5], 132); // point (2, 3)
     EXPECT_TRUE(mask.isSet(1, 3));
     EXPECT_FALSE(mask.isSet(2, 3));
+}
+
+TEST(Collection, ReaderReadsLargeEntriesWholeAndRefusesACutOne) {
+    // 100 x 50 points: each component block is larger than the reader's buffer, so entries go
+    // partly through the buffer and partly straight into the arrays.
+    test::TempDir dir;
+    CollectionBuilder b(100, 50);
+    for (int k = 0; k < 3; ++k)
+        b.add([&](int i, int j) { return k + i * 1e-3 + j; },
+              [&](int i, int j) { return -k * i * j; },
+              [&](int i, int j) { return (i + j + k) % 4 != 0; });
+    std::string bytes = b.bytes();
+    std::string path = dir.file("c.col");
+    test::WriteBytes(path, bytes.substr(0, bytes.size() - 1)); // the last mask byte is missing
+
+    CollectionReader reader(path);
+    ASSERT_TRUE(reader.readMagic());
+    const CollectionHeader header = reader.readHeader();
+    std::vector<double> u(5000), v(5000);
+    ValidMask mask(100, 50);
+    for (int k = 0; k < 2; ++k) {
+        reader.readEntry(u.data(), v.data(), u.size(), mask);
+        EXPECT_EQ(u, b.entries[std::size_t(k)].u) << k;
+        EXPECT_EQ(v, b.entries[std::size_t(k)].v) << k;
+        for (std::size_t p = 0; p < u.size(); ++p)
+            ASSERT_EQ(mask.isSet(std::int64_t(p)), b.entries[std::size_t(k)].valid[p]) << k;
+    }
+    try {
+        reader.readEntry(u.data(), v.data(), u.size(), mask);
+        FAIL() << "the cut entry was read";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.number(), ErrPastEndOfFile);
+    }
+    EXPECT_EQ(u, b.entries[1].u);               // nothing of the cut entry was read
+    reader.seekEntry(header.recordLength(), 2); // the reader still works
+    reader.readEntry(u.data(), v.data(), u.size(), mask);
+    EXPECT_EQ(v, b.entries[1].v);
 }
 
 } // namespace

@@ -226,6 +226,43 @@ TEST_F(CollectionViewerTest, OpenAndReadFailuresAreReportedAndCloseTheViewer) {
     EXPECT_EQ(bytes(), short_.bytes());
 }
 
+// The header's grid overwritten; every such header gives a record length that matches no entry.
+std::string WithGrid(std::string bytes, std::int32_t columns, std::int32_t rows) {
+    return bytes.replace(35, 8, test::Raw(columns) + test::Raw(rows));
+}
+
+TEST_F(CollectionViewerTest, DamagedGridIsRefusedBeforeAnythingIsRemoved) {
+    const std::string original = Lettered("ABCD").bytes(); // 975 bytes
+    struct Case {
+        const char* what;
+        std::int32_t columns, rows;
+    } cases[] = {{"nx 0", 0, 2},
+                 {"ny 0", 3, 0},
+                 {"nx < 0", -3, 2},
+                 {"ny < 0", 3, -2},
+                 {"both negative", -3, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Fixture f;
+        std::string file = f.dir.file("Serie.col");
+        const std::string damaged = WithGrid(original, c.columns, c.rows);
+        test::WriteBytes(file, damaged);
+        CollectionViewer v(f.program);
+        f.ui.fileAnswers.push_back(file);
+        v.ChooseCollection(f.dir.path());
+        v.FillListBox();
+        ASSERT_EQ(f.ui.boxes.size(), 1u);
+        ExpectBox(f.ui.boxes[0],
+                  "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:\n\n"
+                  "Index außerhalb des gültigen Bereichs   (Fehler-Nr. 9)\n",
+                  "Marovane - FEHLER", ui::Icon::Exclamation);
+        EXPECT_TRUE(v.closed());
+        EXPECT_FALSE(v.deleteEnabled());
+        EXPECT_EQ(f.ui.busyDepth, 0);
+        EXPECT_EQ(test::ReadBytes(file), damaged);
+    }
+}
+
 TEST_F(CollectionViewerTest, RemovalCompactsFromTheEndAndShortensTheFile) {
     struct Case {
         std::string entries, selected, result;

@@ -58,8 +58,8 @@ const Case Cases[] = {
     // A grid of -4 x 2 made the record 0 bytes long: every entry lay at offset 75, and the
     // listing reopened the file for each of the million entries the count claimed.
     {"viewer/negative-grid.col", Entry::Listing,
-     "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:\n\nÜberlauf   "
-     "(Fehler-Nr. 6)\n"},
+     "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:\n\nIndex außerhalb des "
+     "gültigen Bereichs   (Fehler-Nr. 9)\n"},
 };
 
 void MakeField(VectorField& f, int columns, int rows) {

@@ -109,6 +109,34 @@ TEST(HeadlessRemove, ReadOnlyQuestionTakesTheGivenAnswer) {
     }
 }
 
+TEST(HeadlessRemove, DamagedGridLeavesTheCollectionUnchanged) {
+    // the listing's read-failure box; how boxes are printed is the runner's own business
+    const std::string refusal[] = {
+        "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:",
+        "Index außerhalb des gültigen Bereichs   (Fehler-Nr. 9)"};
+    struct Case {
+        const char* what;
+        std::int32_t columns, rows;
+    } cases[] = {{"nx 0", 0, 2},
+                 {"ny 0", 2, 0},
+                 {"nx < 0", -2, 2},
+                 {"ny < 0", 2, -2},
+                 {"both negative", -2, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        std::string path = dir.file("Serie.col");
+        const std::string damaged =
+            Entries("ABCD").bytes().replace(35, 8, test::Raw(c.columns) + test::Raw(c.rows));
+        test::WriteBytes(path, damaged);
+        Removal r = Remove({path, "2"});
+        EXPECT_NE(r.code, headless::RunTookPlace);
+        for (const std::string& part : refusal)
+            EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+        EXPECT_EQ(test::ReadBytes(path), damaged);
+    }
+}
+
 TEST(HeadlessRemove, RefusesBadArgumentsAndForeignFiles) {
     test::TempDir dir;
     std::string path = dir.file("Serie.col");

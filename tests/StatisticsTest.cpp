@@ -11,9 +11,13 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace marovane {
 namespace {
@@ -351,6 +355,82 @@ TEST(Statistics, MissingCollectionIsCreatedEmptyAsTheReadWriteOpenDoes) {
     CalcAverage(fx.program, path, fx.dir.file("r.krd"));
     EXPECT_EQ(test::ReadBytes(path), "");
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+constexpr uid_t OtherUser = 65534; // nobody
+
+// Runs `work` in a child process, as another user when the tests run as root (root ignores file
+// modes). Its text, empty for success, comes back through a pipe.
+std::string InChildProcess(const std::function<std::string()>& work) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string text;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(OtherUser) != 0 ||
+                                 ::setuid(OtherUser) != 0)) {
+            text = "cannot become another user";
+        } else {
+            try {
+                text = work();
+            } catch (const std::exception& error) {
+                text = error.what();
+            }
+        }
+        for (std::size_t done = 0; done < text.size();) {
+            ssize_t put = ::write(pipeEnds[1], text.data() + done, text.size() - done);
+            if (put <= 0) break;
+            done += std::size_t(put);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char part[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], part, sizeof part)) > 0;)
+        text.append(part, std::size_t(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += " (the child process failed)";
+    return text;
+}
+
+TEST(Statistics, CollectionTheUserMayNotWriteIsRead) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool ownedByTheUser;
+    } cases[] = {{"own write-protected file", 0444, true}, {"another user's file", 0644, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Fixture fx;
+        const std::string bytes = SmallCollection().bytes();
+        std::string collection = Written(fx, SmallCollection());
+        ::chmod(collection.c_str(), c.mode);
+        if (c.ownedByTheUser && ::geteuid() == 0) {
+            ASSERT_EQ(::chown(collection.c_str(), OtherUser, OtherUser), 0);
+        }
+        ::chmod(fx.dir.path().c_str(), 0755); // the folder is readable, not writable
+        std::string out = fx.dir.file("out");
+        std::filesystem::create_directory(out);
+        ::chmod(out.c_str(), 0777); // the results go to a writable place
+        fx.program.run.WorkFolder = out + "/";
+        std::string failure = InChildProcess([&]() -> std::string {
+            CalcAverage(fx.program, collection, out + "/AVG.krd");
+            CalcStdDeviation(fx.program, collection, out + "/RMS.krd");
+            return fx.ui.boxes.empty() ? "" : fx.ui.boxes[0].text;
+        });
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(test::ReadBytes(collection), bytes);
+        test::Fixture reload;
+        LoadVectorField(reload.program, out + "/AVG.krd");
+        EXPECT_EQ(reload.program.field.CompX(1, 1), 2);
+        LoadVectorField(reload.program, out + "/RMS.krd");
+        EXPECT_DOUBLE_EQ(reload.program.field.CompX(1, 1), std::sqrt(2.0));
+        EXPECT_FALSE(reload.program.run.RunHadProblems) << reload.log();
+    }
 }
 
 // Straightforward statistics over all entries held at once.

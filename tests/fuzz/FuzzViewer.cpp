@@ -7,6 +7,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 using namespace marovane;
@@ -29,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Expect(fresh.ui.boxes.empty(), "a listed collection shows no box");
+    std::int32_t columns = 0, rows = 0;
+    std::memcpy(&columns, data + 35, sizeof columns); // a listed file holds the whole header
+    std::memcpy(&rows, data + 39, sizeof rows);
+    Expect(columns >= 1 && rows >= 1, "a listed collection has a grid of at least one point");
     Expect(viewer.deleteEnabled(), "a listed collection can be changed");
     Expect(std::int64_t(viewer.lines().size()) == std::max(viewer.EntryCount(), 0),
            "one line per entry");
