@@ -130,7 +130,7 @@ TEST(HeadlessRemove, DamagedGridLeavesTheCollectionUnchanged) {
             Entries("ABCD").bytes().replace(35, 8, test::Raw(c.columns) + test::Raw(c.rows));
         test::WriteBytes(path, damaged);
         Removal r = Remove({path, "2"});
-        EXPECT_NE(r.code, headless::RunTookPlace);
+        EXPECT_EQ(r.code, headless::RunRefused); // the collection could not be listed
         for (const std::string& part : refusal)
             EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
         EXPECT_EQ(test::ReadBytes(path), damaged);
