@@ -2,8 +2,11 @@
 
 #include "fields/Additional.h"
 #include "fields/FieldLoader.h"
+#include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace marovane {
@@ -192,6 +195,100 @@ TEST_F(DispatchTest, WholeNumberThatDoesNotFitIsLoggedAndSkipped) {
               "Fehler aufgetreten ist:\r\n"
               "    Überlauf   (Fehler-Nr. 6)\r\n"
               "    Der Makrobefehl wird übersprungen!\r\n");
+}
+
+// The fault search with only the magnitude deviation (10 %) against the local mean or median: on
+// a field of equal vectors a vector is faulty exactly when its window holds no valid neighbour.
+Values FaultSearchRecord(const Values& changed) {
+    Values record;
+    for (const char* key : {"ChkAbsInterval", "ChkDirDeviation", "ChkXComp", "ChkYComp"})
+        record.push_back({key, std::int32_t{0}});
+    record.push_back({"ChkAbsDeviation", std::int32_t{1}});
+    for (const char* key :
+         {"TxtAbsDeviation", "TxtAbsIntMin", "TxtAbsIntMax", "TxtDirDeviation", "TxtXCompIntMin",
+          "TxtXCompIntMax", "TxtYCompIntMin", "TxtYCompIntMax", "TxtUserVectorX", "TxtUserVectorY"})
+        record.push_back({key, std::string("10")});
+    for (const char* key : {"OptAbsIntOut", "OptXCompIntOut", "OptYCompIntOut", "LogicalOr"})
+        record.push_back({key, true});
+    record.push_back({"CompareVectorType", std::int32_t{1}});
+    for (const char* key : {"CboLocalMiddleX", "CboLocalMiddleY", "CboMedianX", "CboMedianY"})
+        record.push_back({key, std::int32_t{1}});
+    for (const auto& [key, value] : changed)
+        for (auto& entry : record)
+            if (std::string_view(entry.first) == key) entry.second = value;
+    return record;
+}
+
+TEST_F(DispatchTest, WindowKeysOfAnyStoredValueStayInsideTheGridOrAreRefused) {
+    const double nan = std::nan(""), inf = INFINITY;
+    const std::string done = "Fehlerhafte Vektoren suchen... fertig\r\n";
+    const std::string refused = "Fehlerhafte Vektoren suchen... !!! FEHLER !!!\r\n"
+                                "    Der Makrobefehl kann nicht ausgeführt werden, da folgender "
+                                "Fehler aufgetreten ist:\r\n"
+                                "    Überlauf   (Fehler-Nr. 6)\r\n"
+                                "    Der Makrobefehl wird übersprungen!\r\n";
+    const std::vector<std::string> field = {"11-1", "1.11", "1111"};
+    const std::vector<std::string> allFaulty = {"..-.", "....", "...."};
+    struct Case {
+        const char* name;
+        Values changed;
+        const std::string& log;
+        const std::vector<std::string>& statuses;
+    };
+    const Case cases[] = {
+        // a window edge near -2^31 once overflowed into negative grid indices
+        {"mean, half-width -2^31", {{"CboLocalMiddleX", std::int32_t{INT_MIN}}}, done, allFaulty},
+        {"mean, negative half-height", {{"CboLocalMiddleY", std::int32_t{-1}}}, done, allFaulty},
+        {"mean, 2^31 - 1 both ways",
+         {{"CboLocalMiddleX", std::int32_t{INT_MAX}}, {"CboLocalMiddleY", std::int32_t{INT_MAX}}},
+         done,
+         field},
+        {"median, half-height -2^31 + 1",
+         {{"CompareVectorType", std::int32_t{3}}, {"CboMedianY", std::int32_t{INT_MIN + 1}}},
+         done,
+         allFaulty},
+        {"median, one column of 2^31 - 1 rows",
+         {{"CompareVectorType", std::int32_t{3}},
+          {"CboMedianX", std::int32_t{0}},
+          {"CboMedianY", std::int32_t{INT_MAX}}},
+         done,
+         field},
+        // only the keys of the chosen kind are converted
+        {"mean, median keys not numbers", {{"CboMedianX", nan}, {"CboMedianY", inf}}, done, field},
+        {"mean, NaN half-width", {{"CboLocalMiddleX", nan}}, refused, field},
+        {"mean, infinite half-height", {{"CboLocalMiddleY", inf}}, refused, field},
+        {"mean, half-width 1e300", {{"CboLocalMiddleX", 1e300}}, refused, field},
+        {"median, half-width -inf",
+         {{"CompareVectorType", std::int32_t{3}}, {"CboMedianX", -inf}},
+         refused,
+         field},
+        {"kind -2^31", {{"CompareVectorType", std::int32_t{INT_MIN}}}, refused, field},
+        {"kind NaN", {{"CompareVectorType", nan}}, refused, field},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FillField(program.field, 4, 3, [&](int i, int j) {
+            return test::PointValue{1, 0, test::PictureStatus(field, i, j)};
+        });
+        program.run.RunHadProblems = false;
+        EXPECT_EQ(perform(30001, FaultSearchRecord(c.changed)), c.log);
+        EXPECT_EQ(test::StatusPicture(program.field), c.statuses);
+        EXPECT_EQ(program.field.ValidVectorCount, test::CountValidStatuses(program.field));
+        EXPECT_EQ(program.run.RunHadProblems, &c.log == &refused);
+        EXPECT_FALSE(program.run.AbortFile);
+    }
+}
+
+TEST_F(DispatchTest, ChecksAndFlagsTakeAnyStoredNumber) {
+    test::FillField(program.field, 2, 1, [](int i, int) { return test::PointValue{double(i), 0}; });
+    EXPECT_EQ(perform(30002, {{"ChkPosX", std::int32_t{INT_MIN}}, {"ChkPosY", std::nan("")}}),
+              "Vektorfeld spiegeln... Keine Option ausgewählt -> fertig\r\n");
+    EXPECT_EQ(perform(30002, {{"ChkPosX", std::int32_t{INT_MAX}}, {"ChkPosY", -INFINITY}}),
+              "Vektorfeld spiegeln... fertig\r\n");
+    EXPECT_EQ(program.field.CompX(1, 1), 2);
+    EXPECT_EQ(perform(50001, {{"Checked", std::int32_t{INT_MIN}}}),
+              "'Header anzeigen' eingeschaltet\r\n");
+    EXPECT_FALSE(program.run.RunHadProblems);
 }
 
 TEST_F(DispatchTest, SaveGoesIntoTheSubfolderThePrefixNames) {

@@ -4,9 +4,12 @@
 #include "fields/BufferLoader.h"
 #include "fields/FieldLoader.h"
 #include "fields/Reports.h"
+#include "macro/Dispatch.h"
+#include "macro/MacroFile.h"
 #include "statistics/CollectCommand.h"
 #include "statistics/CollectionViewer.h"
 #include "statistics/StatisticsFrame.h"
+#include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 
 #include <filesystem>
@@ -22,14 +25,15 @@ std::string RegressionBytes(const std::string& name) {
     return bytes;
 }
 
-enum class Entry { FieldLoad, BufferLoad, Collect, Average, Listing };
+enum class Entry { FieldLoad, BufferLoad, Collect, Average, Listing, Macro };
 
 struct Case {
     const char* input; // under tests/fuzz/regressions
     Entry entry;
-    // The error detail line of the log, or the text of the message box (Average, Listing).
+    // The error detail line of the log, the text of the message box (Average, Listing), or the
+    // whole log of the macro's commands (Macro).
     const char* report;
-    int columns = 0, rows = 0; // the current field's grid (Collect)
+    int columns = 0, rows = 0; // the current field's grid (Collect, Macro)
 };
 
 const std::string ReadErrorText =
@@ -60,6 +64,13 @@ const Case Cases[] = {
     {"viewer/negative-grid.col", Entry::Listing,
      "Beim Einlesen der Kollektion ist der folgende Fehler aufgetreten:\n\nIndex außerhalb des "
      "gültigen Bereichs   (Fehler-Nr. 9)\n"},
+    // A fault search whose window half-width lay near -2^31: the window's edge overflowed and the
+    // search read the grid at negative indices. Such a window holds no neighbour, so every vector
+    // lacks its compare vector and is faulty.
+    {"run/window-mean-near-minus-2-31.mak", Entry::Macro,
+     "Fehlerhafte Vektoren suchen... fertig\r\n", 3, 2},
+    {"run/window-median-near-minus-2-31.mak", Entry::Macro,
+     "Fehlerhafte Vektoren suchen... fertig\r\n", 3, 2},
 };
 
 void MakeField(VectorField& f, int columns, int rows) {
@@ -120,6 +131,19 @@ TEST(FuzzRegression, EachInputGivesItsReportAndNothingElse) {
             EXPECT_EQ(test::ReadBytes(path), bytes);
             break;
         }
+        case Entry::Macro:
+            ASSERT_TRUE(LoadMacroList(program, path));
+            MakeField(program.field, c.columns, c.rows);
+            program.field.ValidVectorCount = c.columns * c.rows;
+            for (int p = 1; p <= program.macro.count(); ++p) {
+                program.CurrentMacroEvent = program.macro.at(p);
+                PerformMacroEvent(program, "feld.krd");
+            }
+            EXPECT_EQ(fx.log(), c.report);
+            EXPECT_EQ(test::CountValidStatuses(program.field), 0);
+            EXPECT_EQ(program.field.ValidVectorCount, 0);
+            EXPECT_FALSE(program.run.RunHadProblems);
+            break;
         case Entry::Listing: {
             fx.ui.fileAnswers.push_back(path);
             CollectionViewer viewer(program);

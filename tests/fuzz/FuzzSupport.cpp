@@ -13,18 +13,22 @@ namespace marovane::fuzz {
 
 namespace {
 
+std::string MadeScratchFolder; // empty until it exists
+
+void RemoveScratchFolder() {
+    if (MadeScratchFolder.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(MadeScratchFolder, ignored);
+}
+
 std::string MakeScratchFolder() {
     std::filesystem::path base = std::filesystem::exists("/dev/shm")
                                      ? std::filesystem::path("/dev/shm")
                                      : std::filesystem::temp_directory_path();
     std::string pattern = (base / "marovane-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) Fail("cannot make the scratch folder");
-    static std::string removeAtExit;
-    removeAtExit = pattern;
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(removeAtExit, ignored);
-    });
+    MadeScratchFolder = pattern;
+    std::atexit(RemoveScratchFolder);
     return pattern;
 }
 
@@ -56,11 +60,34 @@ FreshProgram::FreshProgram() {
 void Fail(const std::string& what, const std::string& log) {
     std::fprintf(stderr, "\n*** %s\n", what.c_str());
     if (!log.empty()) std::fprintf(stderr, "--- run log ---\n%s\n---------------\n", log.c_str());
+    RemoveScratchFolder(); // abort() skips the exit handlers; libFuzzer keeps the input itself
     std::abort();
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+const char* BrokenFieldArrays(const VectorField& f) {
+    if (f.PosX.size() != f.ColumnCount || f.PosY.size() != f.RowCount)
+        return "position arrays of the grid's size";
+    for (const auto* grid : {&f.CompX, &f.CompY, &f.BackgroundValue})
+        if (grid->columns() != f.ColumnCount || grid->rows() != f.RowCount)
+            return "component arrays of the grid's size";
+    if (f.VecStatus.columns() != f.ColumnCount || f.VecStatus.rows() != f.RowCount)
+        return "status array of the grid's size";
+    if (f.StreamlineCount > MaxStreamlines || f.StreamlineCount2 > MaxStreamlines)
+        return "at most 50 streamlines";
+    return nullptr;
+}
+
+const char* BrokenBufferArrays(const BufferField& b) {
+    for (const auto* grid : {&b.BufferCompX, &b.BufferCompY})
+        if (grid->columns() != b.BufferColumns || grid->rows() != b.BufferRows)
+            return "buffer arrays of the buffer's size";
+    if (b.BufferStatus.columns() != b.BufferColumns || b.BufferStatus.rows() != b.BufferRows)
+        return "buffer status of the buffer's size";
+    return nullptr;
 }
 
 void CheckFieldLoad(const FreshProgram& fresh) {
@@ -73,15 +100,7 @@ void CheckFieldLoad(const FreshProgram& fresh) {
     }
     Expect(EndsWith(log, "fertig\r\n"), "a load must end with fertig", log);
     Expect(f.ColumnCount >= 1 && f.RowCount >= 1, "a loaded field has a grid", log);
-    Expect(f.PosX.size() == f.ColumnCount && f.PosY.size() == f.RowCount,
-           "position arrays of the grid's size", log);
-    for (const auto* grid : {&f.CompX, &f.CompY, &f.BackgroundValue})
-        Expect(grid->columns() == f.ColumnCount && grid->rows() == f.RowCount,
-               "component arrays of the grid's size", log);
-    Expect(f.VecStatus.columns() == f.ColumnCount && f.VecStatus.rows() == f.RowCount,
-           "status array of the grid's size", log);
-    Expect(f.StreamlineCount <= MaxStreamlines && f.StreamlineCount2 <= MaxStreamlines,
-           "at most 50 streamlines", log);
+    if (const char* broken = BrokenFieldArrays(f)) Fail(broken, log);
 }
 
 void CheckBufferLoad(const FreshProgram& fresh, const std::string& path) {
@@ -96,11 +115,7 @@ void CheckBufferLoad(const FreshProgram& fresh, const std::string& path) {
         Expect(b.BufferFilePath == path, "a loaded buffer names its file", log);
         Expect(b.BufferColumns >= 1 && b.BufferRows >= 1, "a loaded buffer has a grid", log);
     }
-    for (const auto* grid : {&b.BufferCompX, &b.BufferCompY})
-        Expect(grid->columns() == b.BufferColumns && grid->rows() == b.BufferRows,
-               "buffer arrays of the buffer's size", log);
-    Expect(b.BufferStatus.columns() == b.BufferColumns && b.BufferStatus.rows() == b.BufferRows,
-           "buffer status of the buffer's size", log);
+    if (const char* broken = BrokenBufferArrays(b)) Fail(broken, log);
     const VectorField& f = p.field;
     Expect(f.ColumnCount == 0 && f.CompX.count() == 0, "the buffer loader never touches the field",
            log);

@@ -27,13 +27,19 @@ struct FreshProgram {
     std::string log() const { return program.log.plainText(); }
 };
 
-// Prints the message and the log and aborts, so that libFuzzer keeps the input.
+// Prints the message and the log, removes the scratch folder and aborts, so that libFuzzer keeps
+// the input.
 [[noreturn]] void Fail(const std::string& what, const std::string& log = {});
 inline void Expect(bool condition, const std::string& what, const std::string& log = {}) {
     if (!condition) Fail(what, log);
 }
 
 bool EndsWith(std::string_view text, std::string_view end);
+
+// The first promise that the field's arrays break (every per-point array on the grid, at most 50
+// streamlines), or nullptr; the same for the buffer's arrays and its size.
+const char* BrokenFieldArrays(const VectorField& field);
+const char* BrokenBufferArrays(const BufferField& buffer);
 
 // A field load ended as the frame promises: either "fertig" and arrays of the field's grid, or
 // AbortFile with the abort line last.

@@ -109,10 +109,46 @@ MacroEventPtr Record(std::int32_t id, std::initializer_list<std::pair<const char
     return event;
 }
 
-// A macro with every kind of record the file knows, saved by the program's own writer.
-void MacroSeeds() {
+// The fault-vector search with the magnitude and direction deviations and the y interval, the
+// compare vector of `type`, and the same half-width in both window keys of that type.
+MacroEventPtr FaultSearch(std::int32_t type, std::int32_t halfX, std::int32_t halfY) {
+    return Record(30001, {{"ChkAbsDeviation", 1},
+                          {"TxtAbsDeviation", std::string("2.5")},
+                          {"ChkAbsInterval", 0},
+                          {"OptAbsIntOut", true},
+                          {"TxtAbsIntMin", std::string("0")},
+                          {"TxtAbsIntMax", std::string("9")},
+                          {"ChkDirDeviation", 1},
+                          {"TxtDirDeviation", std::string("30")},
+                          {"ChkXComp", 0},
+                          {"OptXCompIntOut", false},
+                          {"TxtXCompIntMin", std::string("-1")},
+                          {"TxtXCompIntMax", std::string("1")},
+                          {"ChkYComp", 1},
+                          {"OptYCompIntOut", false},
+                          {"TxtYCompIntMin", std::string("-1")},
+                          {"TxtYCompIntMax", std::string("1")},
+                          {"CompareVectorType", type},
+                          {"CboMedianX", halfX},
+                          {"CboMedianY", halfY},
+                          {"CboLocalMiddleX", halfX},
+                          {"CboLocalMiddleY", halfY},
+                          {"TxtUserVectorX", std::string(".5")},
+                          {"TxtUserVectorY", std::string("0")},
+                          {"LogicalOr", true}});
+}
+
+void PutMacro(const std::string& target, const std::string& name,
+              const std::vector<MacroEventPtr>& events) {
     ui::ScriptedUi ui;
     Program program(ui);
+    program.macro.replaceAll(events);
+    std::filesystem::create_directories(Root / target);
+    SaveMacroList(program, (Root / target / name).string());
+}
+
+// A macro with every kind of record the file knows, saved by the program's own writer.
+void MacroSeeds() {
     std::vector<MacroEventPtr> events = {
         Record(10001, {{"Prefix", std::string("neu\\")}, {"Postfix", std::string("_a")}}),
         Record(10002, {{"Comment", std::string("Ölfilm")}}),
@@ -155,14 +191,66 @@ void MacroSeeds() {
         Record(60001, {{"FileName", std::string("serie.col")}}),
         Record(40101, {}),
     };
-    program.macro.replaceAll(events);
-    std::filesystem::create_directories(Root / "macro");
-    SaveMacroList(program, (Root / "macro" / "all-commands.mak").string());
+    PutMacro("macro", "all-commands.mak", events);
     Put("macro", "empty.mak", std::string(4, '\0'));
     Put("macro", "view.mak",
         std::string("\x02\x00\x00\x00\x53\xC3\x00\x00\xFF\xFF"
                     "\xB8\xC3\x00\x00\x00\x00\x00\x00\x00\x00\xE0\x3F",
                     22));
+}
+
+// One record of each of the 41 commands, with every key the dispatch reads. File names are the
+// bare names the run target finds in its work folder.
+std::vector<MacroEventPtr> EveryCommand() {
+    std::vector<MacroEventPtr> events;
+    const std::int32_t results[] = {10001, 10101, 10102, 10103, 10104, 10201, 10202, 10301, 10302};
+    for (std::int32_t id : results)
+        events.push_back(Record(id, {{"Prefix", std::string(id % 2 ? "erg\\" : "")},
+                                     {"Postfix", std::string("_") + std::to_string(id)}}));
+    events.push_back(Record(10002, {{"Comment", std::string("Ölfilm")}}));
+    events.push_back(Record(20002, {{"FileName", std::string("D:\\Messung\\ref.krd")}}));
+    for (std::int32_t id : {20001, 20003, 20004, 20005, 20006})
+        events.push_back(Record(id, {}));
+    events.push_back(FaultSearch(1, 1, 1));
+    events.push_back(Record(30002, {{"ChkPosX", 1}, {"ChkPosY", 1}}));
+    events.push_back(Record(30003, {{"TxtFakX", std::string("2")},
+                                    {"TxtDeltaX", std::string("-1.5")},
+                                    {"TxtFakY", std::string("1")},
+                                    {"TxtDeltaY", std::string("3")},
+                                    {"TxtFakVecX", std::string("-1")},
+                                    {"TxtFakVecY", std::string("-1")}}));
+    for (std::int32_t id : {40001, 40101, 40102, 40103, 40104, 40105})
+        events.push_back(Record(id, {}));
+    events.push_back(Record(40002, {{"FileName", std::string("maxima.txt")}, {"AutoTrafo", true}}));
+    events.push_back(Record(40201, {{"XComp", 1}, {"YComp", -2}}));
+    events.push_back(Record(40202, {{"XComp", 3}, {"YComp", 0}}));
+    for (std::int32_t id : {50001, 50002, 50003, 50004, 50005})
+        events.push_back(Record(id, {{"Checked", id % 2 == 0}}));
+    events.push_back(Record(50006, {{"Value", 2.5}}));
+    for (std::int32_t id : {50101, 50102, 50103})
+        events.push_back(Record(id, {}));
+    events.push_back(Record(50104, {{"Value", -10.0}}));
+    events.push_back(Record(50105, {{"Value", 10.0}}));
+    events.push_back(Record(50106, {}));
+    events.push_back(Record(60001, {{"FileName", std::string("serie.col")}}));
+    return events;
+}
+
+// Each command alone, all of them in one macro, the buffer commands after a load and after a
+// copy, and the fault search with each kind of compare vector.
+void RunSeeds() {
+    std::vector<MacroEventPtr> every = EveryCommand();
+    for (const MacroEventPtr& event : every)
+        PutMacro("run", std::to_string(EventIdOf(*event)) + ".mak", {event});
+    PutMacro("run", "every-command.mak", every);
+    auto plain = [](std::int32_t id) { return Record(id, {}); };
+    PutMacro("run", "buffer-loaded.mak",
+             {Record(20002, {{"FileName", std::string("ref.krd")}}), plain(20003), plain(20004),
+              plain(20005), plain(20006)});
+    PutMacro("run", "buffer-copied.mak", {plain(20001), plain(40103), plain(20006), plain(20003)});
+    for (std::int16_t type = 1; type <= 4; ++type)
+        PutMacro("run", "fault-search-" + std::to_string(type) + ".mak",
+                 {FaultSearch(type, 2, 1), plain(40001)});
 }
 
 CollectionBuilder Collection(int columns, int rows, int entries) {
@@ -198,6 +286,7 @@ int main(int argc, char** argv) {
     DatSeeds();
     VecSeeds();
     MacroSeeds();
+    RunSeeds();
     CollectionSeeds();
     return 0;
 }

@@ -16,7 +16,7 @@ export ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1
 limits=(-rss_limit_mb=256 -malloc_limit_mb=256 -timeout=1)
 failed=0
-for target in krd dat vec buffer macro statistics collect viewer; do
+for target in krd dat vec buffer macro statistics collect viewer run; do
     inputs=()
     for folder in "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target"; do
         [ -d "$folder" ] && while IFS= read -r -d '' file; do inputs+=("$file"); done \
