@@ -1,0 +1,121 @@
+#include "fields/LocalMedians.h"
+
+#include "fields/MagnitudeRanks.h"
+#include "fields/SearchWindow.h"
+#include "fields/WindowMedianSweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace marovane {
+
+namespace {
+
+// Windows of up to this many points are sorted directly; larger ones slide over the ranks.
+constexpr long long SmallWindowArea = 25;
+// Points times window area from which a sweep is split over several threads, and per thread.
+constexpr long long WorkPerThread = 4'000'000;
+constexpr unsigned MaxThreads = 8;
+
+// A window's extent along one axis: 2 * half + 1 cut to the grid.
+long long Extent(std::int32_t half, int count) {
+    return std::min<long long>(2LL * half + 1, count);
+}
+
+struct Neighbour {
+    double magnitude, x, y;
+};
+
+// The selection sort as specified, run only up to the last middle position (later steps never
+// touch it), on a short list.
+CompareVector SortedMiddle(std::vector<Neighbour>& list) {
+    std::size_t c = list.size();
+    if (c == 0) return {};
+    for (std::size_t a = 0; a <= c / 2 && a + 1 < c; ++a) {
+        double largest = 0;
+        std::size_t found = c;
+        for (std::size_t b = a; b < c; ++b)
+            if (list[b].magnitude > largest) {
+                largest = list[b].magnitude;
+                found = b;
+            }
+        if (found != c) std::swap(list[a], list[found]);
+    }
+    const Neighbour& upper = list[c / 2];
+    if (c % 2 == 1) return {upper.x, upper.y, upper.magnitude, true};
+    const Neighbour& lower = list[c / 2 - 1];
+    return {(lower.x + upper.x) / 2, (lower.y + upper.y) / 2,
+            (lower.magnitude + upper.magnitude) / 2, true};
+}
+
+void SmallWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
+                        std::vector<CompareVector>& medians) {
+    std::vector<double> magnitudes = ValidMagnitudes(f);
+    std::vector<Neighbour> list;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            list.clear();
+            ForEachNeighbour(f, WindowAround(f, halfX, halfY, i, j), i, j, [&](int n, int m) {
+                list.push_back({magnitudes[GridIndex(f, n, m)], f.CompX(n, m), f.CompY(n, m)});
+            });
+            medians[GridIndex(f, i, j)] = SortedMiddle(list);
+        }
+}
+
+unsigned ThreadCount(long long work, int slices) {
+    long long wanted = std::min<long long>(work / WorkPerThread, slices / 4);
+    unsigned available = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::clamp<long long>(wanted, 1, std::min(available, MaxThreads)));
+}
+
+// Visits the tested points so that each window differs little from the one before: along the
+// axis of the window's smaller extent, back and forth, in chunks of the other axis that threads
+// take in turn. Every point's median depends on the field alone, not on the visiting order.
+void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
+                          std::vector<CompareVector>& medians) {
+    const MedianTables tables(f);
+    bool alongRows = Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount);
+    int outerCount = alongRows ? f.ColumnCount : f.RowCount;
+    int innerCount = alongRows ? f.RowCount : f.ColumnCount;
+    long long work = static_cast<long long>(f.VecStatus.count()) * Extent(halfX, f.ColumnCount) *
+                     Extent(halfY, f.RowCount);
+    unsigned threads = ThreadCount(work, outerCount);
+    // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
+    int chunk = threads == 1 ? outerCount : std::max(2, outerCount / static_cast<int>(threads * 8));
+    std::atomic<int> nextChunk{0};
+    auto sweepChunks = [&] {
+        WindowMedianSweep sweep(tables, halfX, halfY);
+        for (int from; (from = 1 + chunk * nextChunk++) <= outerCount;)
+            for (int outer = from; outer < std::min(from + chunk, outerCount + 1); ++outer)
+                for (int t = 0; t < innerCount; ++t) {
+                    int inner = (outer - from) % 2 == 0 ? 1 + t : innerCount - t;
+                    int i = alongRows ? outer : inner, j = alongRows ? inner : outer;
+                    if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
+                }
+    };
+    std::vector<std::future<void>> others;
+    for (unsigned k = 1; k < threads; ++k)
+        others.push_back(std::async(std::launch::async, sweepChunks));
+    sweepChunks();
+    for (auto& other : others)
+        other.get();
+}
+
+} // namespace
+
+std::vector<CompareVector> LocalMedians(const VectorField& f, std::int32_t halfX,
+                                        std::int32_t halfY) {
+    std::vector<CompareVector> medians(f.VecStatus.count());
+    // A negative half-width leaves every window empty.
+    if (halfX < 0 || halfY < 0 || medians.empty()) return medians;
+    if (Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount) <= SmallWindowArea)
+        SmallWindowMedians(f, halfX, halfY, medians);
+    else
+        SlidingWindowMedians(f, halfX, halfY, medians);
+    return medians;
+}
+
+} // namespace marovane
