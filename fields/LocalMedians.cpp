@@ -13,7 +13,7 @@ namespace marovane {
 
 namespace {
 
-// Windows of up to this many points are sorted directly; larger ones slide over the ranks.
+// Windows of up to this many points select directly; larger ones slide over the ranks.
 constexpr long long SmallWindowArea = 25;
 // Points times window area from which a sweep is split over several threads, and per thread.
 constexpr long long WorkPerThread = 4'000'000;
@@ -50,8 +50,8 @@ CompareVector SortedMiddle(std::vector<Neighbour>& list) {
             (lower.magnitude + upper.magnitude) / 2, true};
 }
 
-void SmallWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
-                        std::vector<CompareVector>& medians) {
+void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
+                   std::vector<CompareVector>& medians) {
     std::vector<double> magnitudes = ValidMagnitudes(f);
     std::vector<Neighbour> list;
     for (int i = 1; i <= f.ColumnCount; ++i)
@@ -65,24 +65,15 @@ void SmallWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t h
         }
 }
 
-unsigned ThreadCount(long long work, int slices) {
-    long long wanted = std::min<long long>(work / WorkPerThread, slices / 4);
-    unsigned available = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::clamp<long long>(wanted, 1, std::min(available, MaxThreads)));
-}
-
 // Visits the tested points so that each window differs little from the one before: along the
 // axis of the window's smaller extent, back and forth, in chunks of the other axis that threads
 // take in turn. Every point's median depends on the field alone, not on the visiting order.
 void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
-                          std::vector<CompareVector>& medians) {
+                          unsigned threads, std::vector<CompareVector>& medians) {
     const MedianTables tables(f);
     bool alongRows = Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount);
     int outerCount = alongRows ? f.ColumnCount : f.RowCount;
     int innerCount = alongRows ? f.RowCount : f.ColumnCount;
-    long long work = static_cast<long long>(f.VecStatus.count()) * Extent(halfX, f.ColumnCount) *
-                     Extent(halfY, f.RowCount);
-    unsigned threads = ThreadCount(work, outerCount);
     // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
     int chunk = threads == 1 ? outerCount : std::max(2, outerCount / static_cast<int>(threads * 8));
     std::atomic<int> nextChunk{0};
@@ -106,15 +97,26 @@ void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t
 
 } // namespace
 
+MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY) {
+    long long area = Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount);
+    if (halfX < 0 || halfY < 0 || area <= SmallWindowArea) return {};
+    long long work = static_cast<long long>(f.VecStatus.count()) * area;
+    bool alongRows = Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount);
+    long long slices = alongRows ? f.ColumnCount : f.RowCount;
+    long long wanted = std::min(work / WorkPerThread, slices / 4);
+    unsigned available = std::min(std::max(1u, std::thread::hardware_concurrency()), MaxThreads);
+    return {true, static_cast<unsigned>(std::clamp<long long>(wanted, 1, available))};
+}
+
 std::vector<CompareVector> LocalMedians(const VectorField& f, std::int32_t halfX,
-                                        std::int32_t halfY) {
+                                        std::int32_t halfY, const MedianPlan& plan) {
     std::vector<CompareVector> medians(f.VecStatus.count());
     // A negative half-width leaves every window empty.
     if (halfX < 0 || halfY < 0 || medians.empty()) return medians;
-    if (Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount) <= SmallWindowArea)
-        SmallWindowMedians(f, halfX, halfY, medians);
+    if (plan.sliding)
+        SlidingWindowMedians(f, halfX, halfY, std::max(1u, plan.threads), medians);
     else
-        SlidingWindowMedians(f, halfX, halfY, medians);
+        DirectMedians(f, halfX, halfY, medians);
     return medians;
 }
 

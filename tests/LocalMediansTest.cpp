@@ -39,23 +39,31 @@ bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// Every compare vector bit for bit, -0 and NaN included.
+// Every compare vector bit for bit, -0 and NaN included, by the automatic plan and by each
+// method forced: the direct selection, the sliding ranks on one thread and on three.
 void ExpectSameMedians(const VectorField& f, std::int32_t hx, std::int32_t hy,
-                       const std::string& what) {
-    std::vector<CompareVector> got = LocalMedians(f, hx, hy);
+                       const std::string& what, bool direct = true) {
     std::vector<CompareVector> want = PointByPointMedians(f, hx, hy);
-    ASSERT_EQ(got.size(), want.size()) << what;
-    int wrong = 0;
-    for (std::size_t p = 0; p < got.size() && wrong < 3; ++p) {
-        const CompareVector &g = got[p], &w = want[p];
-        if (g.available == w.available && SameBits(g.x, w.x) && SameBits(g.y, w.y) &&
-            SameBits(g.reference, w.reference))
-            continue;
-        ++wrong;
-        ADD_FAILURE() << what << " at point " << p % static_cast<std::size_t>(f.ColumnCount) + 1
-                      << "," << p / static_cast<std::size_t>(f.ColumnCount) + 1 << ": got (" << g.x
-                      << ", " << g.y << ", " << g.reference << ", " << g.available << "), want ("
-                      << w.x << ", " << w.y << ", " << w.reference << ", " << w.available << ")";
+    std::vector<std::pair<const char*, MedianPlan>> plans = {
+        {"automatic", PlanLocalMedians(f, hx, hy)}, {"sliding", {true, 1}}, {"threads", {true, 3}}};
+    if (direct) plans.push_back({"direct", {false, 1}});
+    for (const auto& [name, plan] : plans) {
+        std::vector<CompareVector> got = LocalMedians(f, hx, hy, plan);
+        ASSERT_EQ(got.size(), want.size()) << what;
+        int wrong = 0;
+        for (std::size_t p = 0; p < got.size() && wrong < 3; ++p) {
+            const CompareVector &g = got[p], &w = want[p];
+            if (g.available == w.available && SameBits(g.x, w.x) && SameBits(g.y, w.y) &&
+                SameBits(g.reference, w.reference))
+                continue;
+            ++wrong;
+            ADD_FAILURE() << what << ", " << name << ", at point "
+                          << p % static_cast<std::size_t>(f.ColumnCount) + 1 << ","
+                          << p / static_cast<std::size_t>(f.ColumnCount) + 1 << ": got (" << g.x
+                          << ", " << g.y << ", " << g.reference << ", " << g.available
+                          << "), want (" << w.x << ", " << w.y << ", " << w.reference << ", "
+                          << w.available << ")";
+        }
     }
 }
 
@@ -134,7 +142,7 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnMeasuredFields) {
         ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
         for (auto [hx, hy] : {std::pair{1, 1}, {3, 3}, {10, 4}, {100, 100}})
             ExpectSameMedians(fx.program.field, hx, hy,
-                              std::string(name) + " half " + std::to_string(hx));
+                              std::string(name) + " half " + std::to_string(hx), hx < 10);
     }
 }
 
