@@ -91,8 +91,8 @@ bool MagnitudeDeviationHolds(double magnitude, const CompareVector& cmp, double 
     return cmp.reference * percent < std::fabs(cmp.reference - magnitude) * 100;
 }
 
-bool DirectionDeviationHolds(double x, double y, const CompareVector& cmp, double degrees) {
-    double vectorMagnitude = Magnitude(x, y);
+bool DirectionDeviationHolds(double x, double y, double vectorMagnitude, const CompareVector& cmp,
+                             double degrees) {
     double compareMagnitude = Magnitude(cmp.x, cmp.y);
     if (!(compareMagnitude > 0) || !(vectorMagnitude > 0) || !cmp.available) return true;
     double c = (cmp.y * y + cmp.x * x) / vectorMagnitude / compareMagnitude;
@@ -102,10 +102,11 @@ bool DirectionDeviationHolds(double x, double y, const CompareVector& cmp, doubl
 
 bool IsFaulty(const FaultSearch& s, double x, double y, const CompareVector& cmp) {
     int holding = 0;
-    if (s.chkAbsDeviation) holding += MagnitudeDeviationHolds(Magnitude(x, y), cmp, s.absDeviation);
-    if (s.chkDirDeviation) holding += DirectionDeviationHolds(x, y, cmp, s.dirDeviation);
+    double magnitude = Magnitude(x, y);
+    if (s.chkAbsDeviation) holding += MagnitudeDeviationHolds(magnitude, cmp, s.absDeviation);
+    if (s.chkDirDeviation) holding += DirectionDeviationHolds(x, y, magnitude, cmp, s.dirDeviation);
     if (s.chkAbsInterval)
-        holding += IntervalHolds(Magnitude(x, y), s.absIntOut, s.absIntMin, s.absIntMax);
+        holding += IntervalHolds(magnitude, s.absIntOut, s.absIntMin, s.absIntMax);
     if (s.chkXComp) holding += IntervalHolds(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax);
     if (s.chkYComp) holding += IntervalHolds(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax);
     return s.logicalOr ? holding > 0 : holding == s.enabledCount();

@@ -36,11 +36,11 @@ CompareVector SortedMiddle(std::vector<Neighbour>& list) {
     for (std::size_t a = 0; a <= c / 2 && a + 1 < c; ++a) {
         double largest = 0;
         std::size_t found = c;
-        for (std::size_t b = a; b < c; ++b)
-            if (list[b].magnitude > largest) {
-                largest = list[b].magnitude;
-                found = b;
-            }
+        for (std::size_t b = a; b < c; ++b) { // without branches: the outcomes are random
+            bool larger = list[b].magnitude > largest;
+            largest = larger ? list[b].magnitude : largest;
+            found = larger ? b : found;
+        }
         if (found != c) std::swap(list[a], list[found]);
     }
     const Neighbour& upper = list[c / 2];
