@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <thread>
 
 namespace marovane {
@@ -65,31 +66,53 @@ void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
         }
 }
 
-// Visits the tested points so that each window differs little from the one before: along the
-// axis of the window's smaller extent, back and forth, in chunks of the other axis that threads
-// take in turn. Every point's median depends on the field alone, not on the visiting order.
+// The order of a sliding sweep: along the axis of the window's smaller extent (inner), back and
+// forth, line by line of the other axis (outer), so that each window differs little from the one
+// before.
+struct SweepAxes {
+    SweepAxes(const VectorField& f, std::int32_t halfX, std::int32_t halfY)
+        : alongRows(Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount)),
+          outerCount(alongRows ? f.ColumnCount : f.RowCount),
+          innerCount(alongRows ? f.RowCount : f.ColumnCount) {}
+    bool alongRows;
+    int outerCount, innerCount;
+};
+
+// The medians of the tested points on the outer lines first..last.
+void SweepLines(const VectorField& f, const SweepAxes& axes, int first, int last,
+                WindowMedianSweep& sweep, std::vector<CompareVector>& medians) {
+    for (int outer = first; outer <= last; ++outer)
+        for (int t = 0; t < axes.innerCount; ++t) {
+            int inner = (outer - first) % 2 == 0 ? 1 + t : axes.innerCount - t;
+            int i = axes.alongRows ? outer : inner, j = axes.alongRows ? inner : outer;
+            if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
+        }
+}
+
+// Threads take chunks of outer lines in turn. Every point's median depends on the field alone,
+// not on the visiting order.
 void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
                           unsigned threads, std::vector<CompareVector>& medians) {
     const MedianTables tables(f);
-    bool alongRows = Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount);
-    int outerCount = alongRows ? f.ColumnCount : f.RowCount;
-    int innerCount = alongRows ? f.RowCount : f.ColumnCount;
+    const SweepAxes axes(f, halfX, halfY);
     // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
-    int chunk = threads == 1 ? outerCount : std::max(2, outerCount / static_cast<int>(threads * 8));
-    std::atomic<int> nextChunk{0};
+    long long chunk =
+        threads == 1 ? axes.outerCount : std::max(2LL, axes.outerCount / (threads * 8LL));
+    std::atomic<long long> nextChunk{0};
     auto sweepChunks = [&] {
         WindowMedianSweep sweep(tables, halfX, halfY);
-        for (int from; (from = 1 + chunk * nextChunk++) <= outerCount;)
-            for (int outer = from; outer < std::min(from + chunk, outerCount + 1); ++outer)
-                for (int t = 0; t < innerCount; ++t) {
-                    int inner = (outer - from) % 2 == 0 ? 1 + t : innerCount - t;
-                    int i = alongRows ? outer : inner, j = alongRows ? inner : outer;
-                    if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
-                }
+        for (long long first; (first = 1 + chunk * nextChunk++) <= axes.outerCount;) {
+            long long last = std::min<long long>(first + chunk - 1, axes.outerCount);
+            SweepLines(f, axes, static_cast<int>(first), static_cast<int>(last), sweep, medians);
+        }
     };
     std::vector<std::future<void>> others;
-    for (unsigned k = 1; k < threads; ++k)
-        others.push_back(std::async(std::launch::async, sweepChunks));
+    try {
+        for (unsigned k = 1; k < threads; ++k)
+            others.push_back(std::async(std::launch::async, sweepChunks));
+    } catch (const std::system_error&) {
+        // No further thread to be had: those running, this one included, take every chunk.
+    }
     sweepChunks();
     for (auto& other : others)
         other.get();
@@ -101,9 +124,8 @@ MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32
     long long area = Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount);
     if (halfX < 0 || halfY < 0 || area <= SmallWindowArea) return {};
     long long work = static_cast<long long>(f.VecStatus.count()) * area;
-    bool alongRows = Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount);
-    long long slices = alongRows ? f.ColumnCount : f.RowCount;
-    long long wanted = std::min(work / WorkPerThread, slices / 4);
+    long long wanted =
+        std::min<long long>(work / WorkPerThread, SweepAxes(f, halfX, halfY).outerCount / 4);
     unsigned available = std::min(std::max(1u, std::thread::hardware_concurrency()), MaxThreads);
     return {true, static_cast<unsigned>(std::clamp<long long>(wanted, 1, available))};
 }

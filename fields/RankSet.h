@@ -1,6 +1,6 @@
 #pragma once
 // A set of ranks 0..universe-1 with O(1) insert and erase and fast order statistics: a bitset
-// whose blocks of 4096 ranks carry their counts.
+// whose blocks of 512 ranks and superblocks of 8192 ranks carry their counts.
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -15,11 +15,13 @@ class RankSet {
     void insert(std::uint32_t r) {
         words_[r >> 6] |= Bit(r);
         ++blocks_[r >> BlockShift];
+        ++supers_[r >> SuperShift];
         ++size_;
     }
     void erase(std::uint32_t r) {
         words_[r >> 6] &= ~Bit(r);
         --blocks_[r >> BlockShift];
+        --supers_[r >> SuperShift];
         --size_;
     }
     bool contains(std::uint32_t r) const { return (words_[r >> 6] & Bit(r)) != 0; }
@@ -48,9 +50,25 @@ class RankSet {
         }
     }
 
+    // Set bits of a word, counted in its bytes and summed; without a library call where the target
+    // has no popcount instruction.
+    static unsigned Count(std::uint64_t w) {
+        return static_cast<unsigned>(ByteCounts(w) * Bytes >> 56);
+    }
+
   private:
-    static constexpr unsigned BlockShift = 12; // 64 words per block
+    static constexpr std::uint64_t Bytes = 0x0101010101010101;
+    static std::uint64_t ByteCounts(std::uint64_t w) {
+        w = w - ((w >> 1) & 0x5555555555555555);
+        w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
+        return (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    }
+    static unsigned SelectBit(std::uint64_t w, unsigned k);
+
+    static constexpr unsigned BlockShift = 9;  // 8 words per block
+    static constexpr unsigned SuperShift = 13; // 16 blocks per superblock
     static constexpr std::uint32_t WordsPerBlock = 1u << (BlockShift - 6);
+    static constexpr std::uint32_t BlocksPerSuper = 1u << (SuperShift - BlockShift);
     static std::uint64_t Bit(std::uint32_t r) { return std::uint64_t{1} << (r & 63); }
     // The lowest n bits set, 1 <= n <= 64.
     static std::uint64_t LowMask(std::uint32_t n) {
@@ -58,7 +76,8 @@ class RankSet {
     }
 
     std::vector<std::uint64_t> words_;
-    std::vector<std::uint32_t> blocks_;
+    std::vector<std::uint16_t> blocks_;
+    std::vector<std::uint32_t> supers_;
     std::uint32_t size_ = 0;
 };
 
