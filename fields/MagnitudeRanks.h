@@ -54,7 +54,7 @@ class ValidCounts {
     std::int32_t rect(int c0, int c1, int r0, int r1) const {
         return sum(c1, r1) - sum(c0 - 1, r1) - sum(c1, r0 - 1) + sum(c0 - 1, r0 - 1);
     }
-    std::int32_t in(const Window& w) const {
+    std::int32_t within(const Window& w) const {
         return w.empty() ? 0 : rect(w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
     }
     // The 0-based place of (n, m) in the list of the valid neighbours of the window's centre

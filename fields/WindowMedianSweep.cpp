@@ -60,18 +60,18 @@ void WindowMedianSweep::moveTo(const Window& w) {
 }
 
 CompareVector WindowMedianSweep::middle(const Window& w, int i, int j) {
-    std::int32_t c = t_.counts.in(w)-1; // the centre is valid and in its window
+    std::int32_t c = t_.counts.within(w) - 1; // the centre is valid and in its window
     if (c <= 0) return {};
     auto last = static_cast<std::uint32_t>(c / 2);
     std::uint32_t first = c % 2 == 1 ? last : last - 1;
     // Vectors of magnitude 0 reach the middle: left to the selection of the gathered list.
     if (last >= set_.size()) return gathered(w, i, j);
     std::uint32_t upper = set_.kth(last), lower = first == last ? upper : set_.kth(first);
-    bool free = orderFree(w, i, j, upper);
+    bool free;
     if (t_.ranks.ranked[lower].group != t_.ranks.ranked[upper].group)
-        free = free && orderFree(w, i, j, lower);
-    else if (first != last && groupCount(upper) == 2)
-        free = true; // the group is the middle pair, and the mean of a pair has no order
+        free = orderFree(w, i, j, lower) && orderFree(w, i, j, upper);
+    else // a group that is just the middle pair has no order: the mean of a pair has none
+        free = (first != last && groupCount(upper) == 2) || orderFree(w, i, j, upper);
     if (!free) return replayed(w, i, j, static_cast<std::size_t>(c), first, last);
     return fromPoints(t_.ranks.pointOf[lower], t_.ranks.pointOf[upper], first == last);
 }
