@@ -1,22 +1,30 @@
-// The fault-vector search with the median compare vector on a 200 x 200 field: the median costs
-// O(c log c) for c neighbours, so even a 41 x 41 window stays usable.
+// The fault-vector search with the median compare vector, beside today's point-by-point
+// selection as the reference: each window's list gathered and ranked from scratch.
 #include "fields/FaultVectors.h"
 #include "fields/Program.h"
+#include "fields/SearchWindow.h"
 #include "ui/ScriptedUi.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <climits>
+#include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace marovane {
 namespace {
 
-// A noisy swirl with a few outliers and many equal magnitudes (components on a coarse grid).
-void FillNoisyField(VectorField& f, int columns, int rows) {
+// A swirl with a few outliers. Coarse: components on a grid of .25, so that equal magnitudes with
+// different components abound (as in fields without subpixel accuracy); smooth: no ties.
+void FillField(VectorField& f, int columns, int rows, bool coarse) {
     f.DimArrays(columns, rows);
     f.ColumnCount = columns;
     f.RowCount = rows;
     std::mt19937 random(1234);
     std::uniform_int_distribution<int> noise(-2, 2), outlier(0, 99);
+    std::uniform_real_distribution<double> smoothNoise(-0.5, 0.5);
     for (int i = 1; i <= columns; ++i)
         f.PosX(i) = i;
     for (int j = 1; j <= rows; ++j)
@@ -24,32 +32,190 @@ void FillNoisyField(VectorField& f, int columns, int rows) {
     for (int i = 1; i <= columns; ++i) {
         for (int j = 1; j <= rows; ++j) {
             double scale = outlier(random) == 0 ? 10 : 1;
-            f.CompX(i, j) = (j - rows / 2) / 10 * scale + 0.25 * noise(random);
-            f.CompY(i, j) = (columns / 2 - i) / 10 * scale + 0.25 * noise(random);
+            if (coarse) {
+                f.CompX(i, j) = (j - rows / 2) / 10 * scale + 0.25 * noise(random);
+                f.CompY(i, j) = (columns / 2 - i) / 10 * scale + 0.25 * noise(random);
+            } else {
+                f.CompX(i, j) = (j - rows / 2) / 10.0 * scale + smoothNoise(random);
+                f.CompY(i, j) = (columns / 2 - i) / 10.0 * scale + smoothNoise(random);
+            }
             f.VecStatus(i, j) = StatusValid;
         }
     }
     f.ValidVectorCount = columns * rows;
 }
 
+// Magnitude() as it was inlined into the selector's own file.
+double InlineMagnitude(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
+
+// The selector the search used before, unchanged: reproduces the order of a largest-first
+// selection sort over positions 0..c-1: step a swaps the
+// first position >= a holding the largest magnitude (if that is above 0) with position a. Each
+// group of equal magnitudes is therefore placed in the order of its members' positions when the
+// group's turn comes, and only the swaps up to the middle position are needed. Buffers are kept
+// between calls, since the search asks once per grid point.
+class PointByPointSelector {
+  public:
+    CompareVector select(std::span<const WindowVector> list) {
+        std::size_t c = list.size();
+        if (c == 0) return {};
+        prepare(list);
+        std::size_t last = c / 2; // the last middle position, 0-based
+        rankUpTo(last);
+        std::size_t a = 0;
+        for (std::size_t g = 0; g < ranked_.size() && a <= last;) {
+            std::size_t end = g;
+            while (end < ranked_.size() && ranked_[end].first == ranked_[g].first)
+                ++end;
+            placeGroup(g, end, a, last);
+            g = end;
+        }
+        return middle(list, c);
+    }
+
+  private:
+    void prepare(std::span<const WindowVector> list) {
+        std::size_t c = list.size();
+        magnitude_.resize(c);
+        at_.resize(c);
+        where_.resize(c);
+        ranked_.clear();
+        for (std::size_t e = 0; e < c; ++e) {
+            magnitude_[e] = InlineMagnitude(list[e].x, list[e].y);
+            at_[e] = where_[e] = e;
+            // Magnitude 0 (and NaN) is never strictly greater than the search's start value.
+            if (magnitude_[e] > 0) ranked_.emplace_back(magnitude_[e], e);
+        }
+    }
+
+    // Keeps, largest first, only the entries that can reach the positions up to `last`: those at
+    // least as large as the (last+1)-th largest magnitude, its whole tie group included.
+    void rankUpTo(std::size_t last) {
+        auto larger = [](const Ranked& p, const Ranked& q) { return p.first > q.first; };
+        if (ranked_.size() > last + 1) {
+            auto nth = ranked_.begin() + static_cast<std::ptrdiff_t>(last);
+            std::nth_element(ranked_.begin(), nth, ranked_.end(), larger);
+            double threshold = nth->first;
+            ranked_.erase(std::partition(ranked_.begin(), ranked_.end(),
+                                         [&](const Ranked& p) { return p.first >= threshold; }),
+                          ranked_.end());
+        }
+        std::sort(ranked_.begin(), ranked_.end(), larger);
+    }
+
+    // Places the tie group ranked_[g..end) from position a on, in the order of its positions.
+    void placeGroup(std::size_t g, std::size_t end, std::size_t& a, std::size_t last) {
+        group_.clear();
+        for (std::size_t r = g; r < end; ++r)
+            group_.emplace_back(where_[ranked_[r].second], ranked_[r].second);
+        std::sort(group_.begin(), group_.end());
+        for (const auto& [q, e] : group_) {
+            if (a > last) return;
+            std::size_t displaced = at_[a];
+            at_[q] = displaced;
+            where_[displaced] = q;
+            at_[a] = e;
+            where_[e] = a;
+            ++a;
+        }
+    }
+
+    CompareVector middle(std::span<const WindowVector> list, std::size_t c) const {
+        CompareVector v;
+        v.available = true;
+        std::size_t upper = at_[c / 2];
+        if (c % 2 == 1) {
+            v.x = list[upper].x;
+            v.y = list[upper].y;
+            v.reference = magnitude_[upper];
+            return v;
+        }
+        std::size_t lower = at_[c / 2 - 1];
+        v.x = (list[lower].x + list[upper].x) / 2;
+        v.y = (list[lower].y + list[upper].y) / 2;
+        v.reference = (magnitude_[lower] + magnitude_[upper]) / 2;
+        return v;
+    }
+
+    using Ranked = std::pair<double, std::size_t>; // magnitude, entry
+    std::vector<double> magnitude_;
+    std::vector<std::size_t> at_;    // entry at each position
+    std::vector<std::size_t> where_; // position of each entry
+    std::vector<Ranked> ranked_;
+    std::vector<std::pair<std::size_t, std::size_t>> group_; // position, entry
+};
+
+// The search as it ran before, for magnitude deviation 50 % or direction 30 degrees.
+void PointByPointSearch(VectorField& f, std::int32_t half) {
+    PointByPointSelector selector;
+    std::vector<WindowVector> list;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            list.clear();
+            ForEachNeighbour(f, WindowAround(f, half, half, i, j), i, j, [&](int n, int m) {
+                list.push_back({f.CompX(n, m), f.CompY(n, m)});
+            });
+            CompareVector c = selector.select(list);
+            double x = f.CompX(i, j), y = f.CompY(i, j), m = Magnitude(x, y);
+            double cm = Magnitude(c.x, c.y);
+            bool faulty = !c.available || !(c.reference > 0) ||
+                          c.reference * 50 < std::fabs(c.reference - m) * 100 || !(cm > 0) ||
+                          !(m > 0) || !(std::fabs((c.y * y + c.x * x) / m / cm) <= 1) ||
+                          ArcCos((c.y * y + c.x * x) / m / cm) / 3.141592654 * 180 > 30;
+            if (faulty) f.VecStatus(i, j) = StatusFaultMark;
+        }
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j)
+            if (f.VecStatus(i, j) == StatusFaultMark) {
+                f.VecStatus(i, j) = StatusInvalid;
+                --f.ValidVectorCount;
+            }
+}
+
+// Arguments: grid size, half-width of the window (INT_MAX: the whole field), coarse components,
+// today's point-by-point search instead of the current one.
 void BM_MedianFaultSearch(benchmark::State& state) {
-    const auto half = static_cast<std::int32_t>(state.range(0));
+    const auto size = static_cast<int>(state.range(0));
+    const auto half = static_cast<std::int32_t>(state.range(1));
+    const bool coarse = state.range(2) != 0, pointByPoint = state.range(3) != 0;
     ui::ScriptedUi ui;
     Program program(ui);
     program.run.WorkFolder = "/nonexistent-log-folder/"; // the log file cannot be written: no I/O
     for (auto _ : state) {
         state.PauseTiming();
-        FillNoisyField(program.field, 200, 200);
+        FillField(program.field, size, size, coarse);
         program.log.clear();
         state.ResumeTiming();
-        FindFaultVectors(program, true, 50, false, true, 0, 0, true, 30, false, true, 0, 0, false,
-                         true, 0, 0, CompareLocalMedian, half, half, 0, 0, true);
+        if (pointByPoint)
+            PointByPointSearch(program.field, half);
+        else
+            FindFaultVectors(program, true, 50, false, true, 0, 0, true, 30, false, true, 0, 0,
+                             false, true, 0, 0, CompareLocalMedian, half, half, 0, 0, true);
         benchmark::DoNotOptimize(program.field.ValidVectorCount);
     }
+    state.SetLabel(std::string(coarse ? "coarse" : "smooth") +
+                   (pointByPoint ? ", point by point (before)" : ", current"));
 }
 
-// Half-widths 1 and 20: windows of 3 x 3 and 41 x 41 points.
-BENCHMARK(BM_MedianFaultSearch)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+// Windows of 3 x 3 and 41 x 41 points on 200 x 200, and the whole field on 150 x 150; each
+// figure beside the point-by-point search it replaces.
+BENCHMARK(BM_MedianFaultSearch)
+    ->ArgNames({"size", "half", "coarse", "before"})
+    ->Args({200, 1, 1, 0})
+    ->Args({200, 1, 1, 1})
+    ->Args({200, 20, 1, 0})
+    ->Args({200, 20, 1, 1})
+    ->Args({200, 20, 0, 0})
+    ->Args({200, 20, 0, 1})
+    ->Args({150, INT_MAX, 1, 0})
+    ->Args({150, INT_MAX, 1, 1})
+    ->Args({150, INT_MAX, 0, 0})
+    ->Args({150, INT_MAX, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace marovane

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <utility>
 
@@ -352,27 +353,64 @@ TEST(FaultVectors, MedianMatchesTheDirectSortOnRandomTiedLists) {
     }
 }
 
-// The whole search with the median against the direct sort and the magnitude criterion, with the
-// window gathered as written: columns outer, rows inner, the point itself left out.
-std::vector<std::int32_t> ReferenceMedianSearch(const VectorField& f, int wx, int wy,
-                                                double percent) {
+// The criteria as specified, against a compare vector.
+bool ReferenceFaulty(const Search& s, double x, double y, const CompareVector& c) {
+    double m = Magnitude(x, y);
+    auto interval = [](double v, bool out, double low, double high) {
+        return out ? v < low || v > high : low < v && v < high;
+    };
+    int holding = 0, enabled = 0;
+    if (s.chkAbsDeviation) {
+        ++enabled;
+        holding += !(c.reference > 0) || !c.available ||
+                   c.reference * s.absDeviation < std::fabs(c.reference - m) * 100;
+    }
+    if (s.chkDirDeviation) {
+        ++enabled;
+        double cm = Magnitude(c.x, c.y);
+        if (!(cm > 0) || !(m > 0) || !c.available) {
+            ++holding;
+        } else {
+            double cosine = (c.y * y + c.x * x) / m / cm;
+            holding +=
+                !(std::fabs(cosine) <= 1) || ArcCos(cosine) / 3.141592654 * 180 > s.dirDeviation;
+        }
+    }
+    if (s.chkAbsInterval) ++enabled, holding += interval(m, s.absIntOut, s.absIntMin, s.absIntMax);
+    if (s.chkXComp) ++enabled, holding += interval(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax);
+    if (s.chkYComp) ++enabled, holding += interval(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax);
+    return s.logicalOr ? holding > 0 : holding == enabled;
+}
+
+// The whole search with the median as it ran before: each window gathered as written (columns
+// outer, rows inner, the point itself left out) and ordered by the direct selection sort; every
+// test sees the field as it was when the search began.
+std::vector<std::int32_t> ReferenceMedianSearch(const VectorField& f, const Search& s) {
     std::vector<std::int32_t> statuses;
     for (int i = 1; i <= f.ColumnCount; ++i) {
         for (int j = 1; j <= f.RowCount; ++j) {
-            std::int32_t s = f.VecStatus(i, j);
-            if (s >= 1) {
+            std::int32_t status = f.VecStatus(i, j);
+            if (status >= 1) {
                 std::vector<WindowVector> list;
-                for (int n = std::max(1, i - wx); n <= std::min(f.ColumnCount, i + wx); ++n)
-                    for (int m = std::max(1, j - wy); m <= std::min(f.RowCount, j + wy); ++m)
-                        if ((n != i || m != j) && f.VecStatus(n, m) > 0)
-                            list.push_back({f.CompX(n, m), f.CompY(n, m)});
+                auto low = [](int centre, std::int32_t half) {
+                    return std::max<long long>(1, static_cast<long long>(centre) - half);
+                };
+                auto high = [](int centre, std::int32_t half, int count) {
+                    return std::min<long long>(count, static_cast<long long>(centre) + half);
+                };
+                for (long long n = low(i, s.windowX); n <= high(i, s.windowX, f.ColumnCount); ++n)
+                    for (long long m = low(j, s.windowY); m <= high(j, s.windowY, f.RowCount);
+                         ++m) {
+                        int c = static_cast<int>(n), r = static_cast<int>(m);
+                        if ((c != i || r != j) && f.VecStatus(c, r) > 0)
+                            list.push_back({f.CompX(c, r), f.CompY(c, r)});
+                    }
                 CompareVector c = ReferenceMedian(list);
-                double mag = Magnitude(f.CompX(i, j), f.CompY(i, j));
-                bool faulty = !(c.reference > 0) || !c.available ||
-                              c.reference * percent < std::fabs(c.reference - mag) * 100;
-                if (faulty || s == StatusFaultMark) s = StatusInvalid;
+                if (ReferenceFaulty(s, f.CompX(i, j), f.CompY(i, j), c) ||
+                    status == StatusFaultMark)
+                    status = StatusInvalid;
             }
-            statuses.push_back(s);
+            statuses.push_back(status);
         }
     }
     return statuses;
@@ -386,23 +424,21 @@ std::vector<std::int32_t> Statuses(const VectorField& f) {
     return statuses;
 }
 
-void ExpectMedianSearchMatchesReference(Program& p, int wx, int wy, double percent) {
-    VectorField& f = p.field;
-    std::vector<std::int32_t> expected = ReferenceMedianSearch(f, wx, wy, percent);
+// Every status, the count of valid vectors and the log against the search as it ran before.
+void ExpectMedianSearchMatchesReference(test::Fixture& fx, Search s, const std::string& what) {
+    VectorField& f = fx.program.field;
+    s.type = CompareLocalMedian;
+    std::vector<std::int32_t> expected = ReferenceMedianSearch(f, s);
     int before = f.ValidVectorCount;
     int invalidated = 0;
     for (int i = 1; i <= f.ColumnCount; ++i)
         for (int j = 1; j <= f.RowCount; ++j)
             invalidated += f.VecStatus(i, j) > 0 &&
                            expected[static_cast<std::size_t>((i - 1) * f.RowCount + j - 1)] == 0;
-    Search{.chkAbsDeviation = true,
-           .absDeviation = percent,
-           .type = CompareLocalMedian,
-           .windowX = wx,
-           .windowY = wy}
-        .run(p);
-    EXPECT_EQ(Statuses(f), expected) << wx << "x" << wy;
-    EXPECT_EQ(f.ValidVectorCount, before - invalidated) << wx << "x" << wy;
+    s.run(fx.program);
+    EXPECT_EQ(Statuses(f), expected) << what;
+    EXPECT_EQ(f.ValidVectorCount, before - invalidated) << what;
+    EXPECT_EQ(fx.log(), "Fehlerhafte Vektoren suchen... fertig\r\n") << what;
 }
 
 TEST(FaultVectors, MedianSearchMatchesTheDirectSortOnRandomFields) {
@@ -415,18 +451,98 @@ TEST(FaultVectors, MedianSearchMatchesTheDirectSortOnRandomFields) {
             return PointValue{1.0 * component(random), 1.0 * component(random),
                               s > 1 ? StatusValid : s};
         });
-        ExpectMedianSearchMatchesReference(fx.program, wx, wy, 30);
+        ExpectMedianSearchMatchesReference(
+            fx, {.chkAbsDeviation = true, .absDeviation = 30, .windowX = wx, .windowY = wy},
+            std::to_string(wx) + "x" + std::to_string(wy));
     }
 }
 
-TEST(FaultVectors, MedianSearchOnARealField) {
-    test::Fixture fx;
-    LoadVectorField(fx.program, test::RealField("krd/cavity/day2a005000.krd"));
-    ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
-    fx.program.field.ValidVectorCount = test::CountValidStatuses(fx.program.field);
-    int before = fx.program.field.ValidVectorCount;
-    ExpectMedianSearchMatchesReference(fx.program, 1, 1, 50);
-    EXPECT_LT(fx.program.field.ValidVectorCount, before); // a measured field has outliers
+// Every combination of criteria with the median, on fields where equal magnitudes with different
+// components abound ((3, 4), (4, 3), (5, 0) and (0, -5) all have magnitude 5), with zero vectors,
+// masked, invalid and already marked points, in windows from none to more than the grid.
+TEST(FaultVectors, MedianSearchWithEveryCriterionMatchesTheDirectSortOnTiedFields) {
+    const Search criteria[] = {
+        {.chkAbsDeviation = true, .absDeviation = 20},
+        {.chkDirDeviation = true, .dirDeviation = 25},
+        {.chkAbsDeviation = true, .absDeviation = 20, .chkDirDeviation = true, .dirDeviation = 25},
+        {.chkAbsDeviation = true,
+         .absDeviation = 20,
+         .chkDirDeviation = true,
+         .dirDeviation = 25,
+         .logicalOr = false},
+        {.chkAbsDeviation = true,
+         .absDeviation = 10,
+         .chkXComp = true,
+         .xCompIntOut = false,
+         .xCompIntMin = -3.5,
+         .xCompIntMax = 3.5,
+         .logicalOr = false},
+        {.chkAbsInterval = true,
+         .absIntMin = 1,
+         .absIntMax = 4.5,
+         .chkDirDeviation = true,
+         .dirDeviation = 40,
+         .chkYComp = true,
+         .yCompIntMin = -4,
+         .yCompIntMax = 4},
+    };
+    const std::pair<std::int32_t, std::int32_t> windows[] = {
+        {0, 0}, {1, 1}, {3, 2}, {5, 5}, {40, 1}, {INT_MAX, INT_MAX}, {-1, 4}, {INT_MIN, INT_MAX}};
+    const std::pair<int, int> sizes[] = {{19, 14}, {1, 29}, {29, 1}};
+    const double components[] = {3, 4, 0, 5, -3, -4, -5};
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(components) - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (std::size_t k = 0; k < std::size(criteria); ++k)
+        for (auto [wx, wy] : windows)
+            for (auto [columns, rows] : sizes) {
+                test::Fixture fx;
+                FillField(fx.program.field, columns, rows, [&](int, int) {
+                    PointValue v{components[pick(random)], components[pick(random)]};
+                    if (percent(random) < 8) v.x = v.y = 0;
+                    int s = percent(random);
+                    v.status = s < 8 ? StatusInvalid : s < 12 ? StatusMasked : s < 16 ? 5 : 1;
+                    return v;
+                });
+                Search s = criteria[k];
+                s.windowX = wx;
+                s.windowY = wy;
+                ExpectMedianSearchMatchesReference(
+                    fx, s,
+                    "criteria " + std::to_string(k) + ", window " + std::to_string(wx) + "," +
+                        std::to_string(wy) + ", " + std::to_string(columns) + "x" +
+                        std::to_string(rows));
+                if (HasFailure()) return;
+            }
+}
+
+TEST(FaultVectors, MedianSearchOnMeasuredFields) {
+    const Search magnitude{.chkAbsDeviation = true, .absDeviation = 50};
+    const Search either{
+        .chkAbsDeviation = true, .absDeviation = 50, .chkDirDeviation = true, .dirDeviation = 30};
+    struct Case {
+        const char* field;
+        Search search;
+        std::int32_t half;
+    };
+    const Case cases[] = {
+        {"krd/cavity/day2a005000.krd", magnitude, 1}, {"krd/cavity/day2a005000.krd", either, 1},
+        {"krd/cavity/day2a005000.krd", either, 6},    {"krd/soapfilm/Run000003.krd", either, 1},
+        {"krd/soapfilm/Run000003.krd", either, 6},
+    };
+    for (const Case& c : cases) {
+        test::Fixture fx;
+        LoadVectorField(fx.program, test::RealField(c.field));
+        ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
+        fx.program.field.ValidVectorCount = test::CountValidStatuses(fx.program.field);
+        int before = fx.program.field.ValidVectorCount;
+        fx.program.log.clear();
+        Search s = c.search;
+        s.windowX = s.windowY = c.half;
+        ExpectMedianSearchMatchesReference(
+            fx, s, std::string(c.field) + " half " + std::to_string(c.half));
+        EXPECT_LT(fx.program.field.ValidVectorCount, before); // a measured field has outliers
+    }
 }
 
 } // namespace

@@ -1,0 +1,145 @@
+#include "fields/LocalMedians.h"
+
+#include "fields/MagnitudeRanks.h"
+#include "fields/SearchWindow.h"
+#include "fields/WindowMedianSweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <system_error>
+#include <thread>
+
+namespace marovane {
+
+namespace {
+
+// Windows of up to this many points select directly; larger ones slide over the ranks.
+constexpr long long SmallWindowArea = 25;
+// Points times window area from which a sweep is split over several threads, and per thread.
+constexpr long long WorkPerThread = 4'000'000;
+constexpr unsigned MaxThreads = 8;
+
+// A window's extent along one axis: 2 * half + 1 cut to the grid.
+long long Extent(std::int32_t half, int count) {
+    return std::min<long long>(2LL * half + 1, count);
+}
+
+struct Neighbour {
+    double magnitude, x, y;
+};
+
+// The selection sort as specified, run only up to the last middle position (later steps never
+// touch it), on a short list.
+CompareVector SortedMiddle(std::vector<Neighbour>& list) {
+    std::size_t c = list.size();
+    if (c == 0) return {};
+    for (std::size_t a = 0; a <= c / 2 && a + 1 < c; ++a) {
+        double largest = 0;
+        std::size_t found = c;
+        for (std::size_t b = a; b < c; ++b) { // without branches: the outcomes are random
+            bool larger = list[b].magnitude > largest;
+            largest = larger ? list[b].magnitude : largest;
+            found = larger ? b : found;
+        }
+        if (found != c) std::swap(list[a], list[found]);
+    }
+    const Neighbour& upper = list[c / 2];
+    if (c % 2 == 1) return {upper.x, upper.y, upper.magnitude, true};
+    const Neighbour& lower = list[c / 2 - 1];
+    return {(lower.x + upper.x) / 2, (lower.y + upper.y) / 2,
+            (lower.magnitude + upper.magnitude) / 2, true};
+}
+
+void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
+                   std::vector<CompareVector>& medians) {
+    std::vector<double> magnitudes = ValidMagnitudes(f);
+    std::vector<Neighbour> list;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            list.clear();
+            ForEachNeighbour(f, WindowAround(f, halfX, halfY, i, j), i, j, [&](int n, int m) {
+                list.push_back({magnitudes[GridIndex(f, n, m)], f.CompX(n, m), f.CompY(n, m)});
+            });
+            medians[GridIndex(f, i, j)] = SortedMiddle(list);
+        }
+}
+
+// The order of a sliding sweep: along the axis of the window's smaller extent (inner), back and
+// forth, line by line of the other axis (outer), so that each window differs little from the one
+// before.
+struct SweepAxes {
+    SweepAxes(const VectorField& f, std::int32_t halfX, std::int32_t halfY)
+        : alongRows(Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount)),
+          outerCount(alongRows ? f.ColumnCount : f.RowCount),
+          innerCount(alongRows ? f.RowCount : f.ColumnCount) {}
+    bool alongRows;
+    int outerCount, innerCount;
+};
+
+// The medians of the tested points on the outer lines first..last.
+void SweepLines(const VectorField& f, const SweepAxes& axes, int first, int last,
+                WindowMedianSweep& sweep, std::vector<CompareVector>& medians) {
+    for (int outer = first; outer <= last; ++outer)
+        for (int t = 0; t < axes.innerCount; ++t) {
+            int inner = (outer - first) % 2 == 0 ? 1 + t : axes.innerCount - t;
+            int i = axes.alongRows ? outer : inner, j = axes.alongRows ? inner : outer;
+            if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
+        }
+}
+
+// Threads take chunks of outer lines in turn. Every point's median depends on the field alone,
+// not on the visiting order.
+void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
+                          unsigned threads, std::vector<CompareVector>& medians) {
+    const MedianTables tables(f);
+    const SweepAxes axes(f, halfX, halfY);
+    // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
+    long long chunk =
+        threads == 1 ? axes.outerCount : std::max(2LL, axes.outerCount / (threads * 8LL));
+    std::atomic<long long> nextChunk{0};
+    auto sweepChunks = [&] {
+        WindowMedianSweep sweep(tables, halfX, halfY);
+        for (long long first; (first = 1 + chunk * nextChunk++) <= axes.outerCount;) {
+            long long last = std::min<long long>(first + chunk - 1, axes.outerCount);
+            SweepLines(f, axes, static_cast<int>(first), static_cast<int>(last), sweep, medians);
+        }
+    };
+    std::vector<std::future<void>> others;
+    try {
+        for (unsigned k = 1; k < threads; ++k)
+            others.push_back(std::async(std::launch::async, sweepChunks));
+    } catch (const std::system_error&) {
+        // No further thread to be had: those running, this one included, take every chunk.
+    }
+    sweepChunks();
+    for (auto& other : others)
+        other.get();
+}
+
+} // namespace
+
+MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY) {
+    long long area = Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount);
+    if (halfX < 0 || halfY < 0 || area <= SmallWindowArea) return {};
+    long long work = static_cast<long long>(f.VecStatus.count()) * area;
+    long long wanted =
+        std::min<long long>(work / WorkPerThread, SweepAxes(f, halfX, halfY).outerCount / 4);
+    unsigned available = std::min(std::max(1u, std::thread::hardware_concurrency()), MaxThreads);
+    return {true, static_cast<unsigned>(std::clamp<long long>(wanted, 1, available))};
+}
+
+std::vector<CompareVector> LocalMedians(const VectorField& f, std::int32_t halfX,
+                                        std::int32_t halfY, const MedianPlan& plan) {
+    std::vector<CompareVector> medians(f.VecStatus.count());
+    // A negative half-width leaves every window empty.
+    if (halfX < 0 || halfY < 0 || medians.empty()) return medians;
+    if (plan.sliding)
+        SlidingWindowMedians(f, halfX, halfY, std::max(1u, plan.threads), medians);
+    else
+        DirectMedians(f, halfX, halfY, medians);
+    return medians;
+}
+
+} // namespace marovane

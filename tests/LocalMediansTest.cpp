@@ -1,0 +1,167 @@
+#include "fields/LocalMedians.h"
+#include "fields/FaultVectors.h"
+#include "fields/FieldLoader.h"
+#include "fields/SearchWindow.h"
+#include "tests/SyntheticField.h"
+#include "tests/TestSupport.h"
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace marovane {
+namespace {
+
+// The median compare vector as the search found it point by point: the window's list gathered
+// columns outer, rows inner, and ordered by the selection sort.
+std::vector<CompareVector> PointByPointMedians(const VectorField& f, std::int32_t hx,
+                                               std::int32_t hy) {
+    std::vector<CompareVector> medians(f.VecStatus.count());
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            std::vector<WindowVector> list;
+            ForEachNeighbour(f, WindowAround(f, hx, hy, i, j), i, j, [&](int n, int m) {
+                list.push_back({f.CompX(n, m), f.CompY(n, m)});
+            });
+            medians[static_cast<std::size_t>(i - 1) +
+                    static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(f.ColumnCount)] =
+                MedianByMagnitude(list);
+        }
+    return medians;
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every compare vector bit for bit, -0 and NaN included, by the automatic plan and by each
+// method forced: the direct selection, the sliding ranks on one thread and on three.
+void ExpectSameMedians(const VectorField& f, std::int32_t hx, std::int32_t hy,
+                       const std::string& what, bool direct = true) {
+    std::vector<CompareVector> want = PointByPointMedians(f, hx, hy);
+    std::vector<std::pair<const char*, MedianPlan>> plans = {
+        {"automatic", PlanLocalMedians(f, hx, hy)}, {"sliding", {true, 1}}, {"threads", {true, 3}}};
+    if (direct) plans.push_back({"direct", {false, 1}});
+    for (const auto& [name, plan] : plans) {
+        std::vector<CompareVector> got = LocalMedians(f, hx, hy, plan);
+        ASSERT_EQ(got.size(), want.size()) << what;
+        int wrong = 0;
+        for (std::size_t p = 0; p < got.size() && wrong < 3; ++p) {
+            const CompareVector &g = got[p], &w = want[p];
+            if (g.available == w.available && SameBits(g.x, w.x) && SameBits(g.y, w.y) &&
+                SameBits(g.reference, w.reference))
+                continue;
+            ++wrong;
+            ADD_FAILURE() << what << ", " << name << ", at point "
+                          << p % static_cast<std::size_t>(f.ColumnCount) + 1 << ","
+                          << p / static_cast<std::size_t>(f.ColumnCount) + 1 << ": got (" << g.x
+                          << ", " << g.y << ", " << g.reference << ", " << g.available
+                          << "), want (" << w.x << ", " << w.y << ", " << w.reference << ", "
+                          << w.available << ")";
+        }
+    }
+}
+
+// Components from a coarse set, so that equal magnitudes with different components abound:
+// (3, 4), (4, 3), (5, 0), (0, -5), (-0, 5) all have magnitude 5.
+struct TiedField {
+    std::vector<double> components;
+    int zeroPercent, invalidPercent, maskedPercent, markedPercent;
+
+    void fill(VectorField& f, int columns, int rows, std::mt19937& random) const {
+        std::uniform_int_distribution<std::size_t> pick(0, components.size() - 1);
+        std::uniform_int_distribution<int> percent(0, 99);
+        test::FillField(f, columns, rows, [&](int, int) {
+            test::PointValue v{components[pick(random)], components[pick(random)], StatusValid};
+            if (percent(random) < zeroPercent) v.x = v.y = 0;
+            int s = percent(random);
+            if (s < invalidPercent)
+                v.status = StatusInvalid;
+            else if (s < invalidPercent + maskedPercent)
+                v.status = StatusMasked;
+            else if (s < invalidPercent + maskedPercent + markedPercent)
+                v.status = StatusFaultMark;
+            return v;
+        });
+    }
+};
+
+TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        TiedField field;
+    };
+    const Case cases[] = {
+        {"magnitude 5 in many ways", {{3, 4, 0, 5, -3, -4, -5, -0.0}, 5, 10, 5, 5}},
+        {"two values", {{1, -1}, 0, 0, 0, 0}},
+        {"mostly zero vectors", {{0, 0, 0, 3, 4}, 60, 5, 0, 0}},
+        {"one value", {{2}, 0, 30, 10, 10}},
+        {"NaN and infinity", {{3, 4, nan, inf, -inf, 0}, 5, 5, 5, 0}},
+        {"continuous", {{}, 0, 10, 0, 0}},
+    };
+    struct Size {
+        int columns, rows;
+    };
+    const Size sizes[] = {{23, 17}, {1, 31}, {31, 1}, {9, 40}, {2, 2}, {1, 1}};
+    const std::pair<std::int32_t, std::int32_t> halves[] = {{0, 0},
+                                                            {1, 1},
+                                                            {2, 1},
+                                                            {0, 5},
+                                                            {5, 0},
+                                                            {3, 3},
+                                                            {4, 7},
+                                                            {12, 9},
+                                                            {30, 30},
+                                                            {INT_MAX, INT_MAX},
+                                                            {INT_MAX, 2},
+                                                            {-1, 3},
+                                                            {INT_MIN, INT_MAX}};
+    std::mt19937 random(20240611);
+    for (const Case& c : cases) {
+        TiedField tied = c.field;
+        if (tied.components.empty())
+            for (int k = 0; k < 200; ++k)
+                tied.components.push_back(std::uniform_real_distribution<double>(-2, 2)(random));
+        for (const Size& size : sizes)
+            for (auto [hx, hy] : halves) {
+                test::Fixture fx;
+                tied.fill(fx.program.field, size.columns, size.rows, random);
+                ExpectSameMedians(fx.program.field, hx, hy,
+                                  std::string(c.name) + " " + std::to_string(size.columns) + "x" +
+                                      std::to_string(size.rows) + " half " + std::to_string(hx) +
+                                      "," + std::to_string(hy));
+                if (HasFailure()) return;
+            }
+    }
+}
+
+TEST(LocalMedians, EqualThePointByPointSelectionOnMeasuredFields) {
+    struct Case {
+        const char* field;
+        std::int32_t halfX, halfY;
+    };
+    const Case cases[] = {
+        {"krd/soapfilm/Run000001.krd", 1, 1},     {"krd/soapfilm/Run000001.krd", 3, 3},
+        {"krd/soapfilm/Run000001.krd", 10, 4},    {"krd/cavity/day2a005000.krd", 2, 5},
+        {"krd/cavity/day2a005000.krd", 100, 100},
+    };
+    for (const Case& c : cases) {
+        test::Fixture fx;
+        LoadVectorField(fx.program, test::RealField(c.field));
+        ASSERT_FALSE(fx.program.run.AbortFile) << fx.log();
+        ExpectSameMedians(fx.program.field, c.halfX, c.halfY,
+                          std::string(c.field) + " half " + std::to_string(c.halfX) + "," +
+                              std::to_string(c.halfY),
+                          c.halfX < 10);
+    }
+}
+
+} // namespace
+} // namespace marovane
