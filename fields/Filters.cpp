@@ -35,19 +35,54 @@ struct Copies {
     Grid<std::int32_t> status;
 };
 
+// The kernel's weights with their grid offsets, in the order of the sums (columns outer, rows
+// inner), for points whose kernel lies wholly inside the grid.
+struct Tap {
+    std::ptrdiff_t offset;
+    double weight;
+};
+
+std::vector<Tap> KernelTaps(const VectorField& f, const FilterKernel& kernel) {
+    std::vector<Tap> taps;
+    for (int k = kernel.kLow(); k <= kernel.kHigh(); ++k)
+        for (int l = kernel.lLow(); l <= kernel.lHigh(); ++l)
+            taps.push_back({k + std::ptrdiff_t(l) * f.ColumnCount, kernel(k, l)});
+    return taps;
+}
+
+bool KernelInside(const VectorField& f, const FilterKernel& kernel, int i, int j) {
+    return i + kernel.kLow() >= 1 && i + kernel.kHigh() <= f.ColumnCount &&
+           j + kernel.lLow() >= 1 && j + kernel.lHigh() <= f.RowCount;
+}
+
 // The weighted mean at (i, j) of the valid copied vectors under the kernel.
-void FilterPoint(VectorField& f, const Copies& src, const FilterKernel& kernel, int i, int j) {
+void FilterPoint(VectorField& f, const Copies& src, const FilterKernel& kernel,
+                 const std::vector<Tap>& taps, int i, int j) {
     double sx = 0, sy = 0, sw = 0;
-    for (int k = kernel.kLow(); k <= kernel.kHigh(); ++k) {
-        int column = i + k;
-        if (column < 1 || column > f.ColumnCount) continue;
-        for (int l = kernel.lLow(); l <= kernel.lHigh(); ++l) {
-            int row = j + l;
-            if (row < 1 || row > f.RowCount || !IsValidStatus(src.status(column, row))) continue;
-            double w = kernel(k, l);
-            sx += src.x(column, row) * w;
-            sy += src.y(column, row) * w;
-            sw += w;
+    if (KernelInside(f, kernel, i, j)) {
+        const std::size_t point = std::size_t(i - 1) + std::size_t(j - 1) * f.ColumnCount;
+        const std::int32_t* status = src.status.data();
+        const double *x = src.x.data(), *y = src.y.data();
+        for (const Tap& tap : taps) {
+            std::size_t q = point + tap.offset;
+            if (!IsValidStatus(status[q])) continue;
+            sx += x[q] * tap.weight;
+            sy += y[q] * tap.weight;
+            sw += tap.weight;
+        }
+    } else {
+        for (int k = kernel.kLow(); k <= kernel.kHigh(); ++k) {
+            int column = i + k;
+            if (column < 1 || column > f.ColumnCount) continue;
+            for (int l = kernel.lLow(); l <= kernel.lHigh(); ++l) {
+                int row = j + l;
+                if (row < 1 || row > f.RowCount || !IsValidStatus(src.status(column, row)))
+                    continue;
+                double w = kernel(k, l);
+                sx += src.x(column, row) * w;
+                sy += src.y(column, row) * w;
+                sw += w;
+            }
         }
     }
     std::int32_t& status = f.VecStatus(i, j);
@@ -93,9 +128,10 @@ void ApplyFilterKernel(Program& program, const FilterKernel& kernel) {
     VectorField& f = program.field;
     // Every point is filtered from the unfiltered field.
     const Copies src{f.CompX, f.CompY, f.VecStatus};
+    const std::vector<Tap> taps = KernelTaps(f, kernel);
     for (int i = 1; i <= f.ColumnCount; ++i)
         for (int j = 1; j <= f.RowCount; ++j)
-            if (!IsMaskedStatus(src.status(i, j))) FilterPoint(f, src, kernel, i, j);
+            if (!IsMaskedStatus(src.status(i, j))) FilterPoint(f, src, kernel, taps, i, j);
 }
 
 void GaussFilter3x3(Program& program) {

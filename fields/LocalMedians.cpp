@@ -51,18 +51,50 @@ CompareVector SortedMiddle(std::vector<Neighbour>& list) {
             (lower.magnitude + upper.magnitude) / 2, true};
 }
 
+// Whether the whole window around (i, j) lies inside the grid (never for a window wider than
+// the grid).
+bool WindowInside(const VectorField& f, std::int32_t halfX, std::int32_t halfY, int i, int j) {
+    return i > halfX && i + 1LL * halfX <= f.ColumnCount && j > halfY &&
+           j + 1LL * halfY <= f.RowCount;
+}
+
+// The grid offsets of a window's neighbours in its list order (columns outer, rows inner), for
+// windows that lie wholly inside the grid; none when no window fits.
+std::vector<std::ptrdiff_t> NeighbourOffsets(const VectorField& f, std::int32_t halfX,
+                                             std::int32_t halfY) {
+    std::vector<std::ptrdiff_t> offsets;
+    if (2LL * halfX + 1 > f.ColumnCount || 2LL * halfY + 1 > f.RowCount) return offsets;
+    for (int n = -halfX; n <= halfX; ++n)
+        for (int m = -halfY; m <= halfY; ++m)
+            if (n != 0 || m != 0) offsets.push_back(n + std::ptrdiff_t(m) * f.ColumnCount);
+    return offsets;
+}
+
 void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
                    std::vector<CompareVector>& medians) {
-    std::vector<double> magnitudes = ValidMagnitudes(f);
+    const std::vector<double> magnitudes = ValidMagnitudes(f);
+    const std::vector<std::ptrdiff_t> offsets = NeighbourOffsets(f, halfX, halfY);
+    const std::int32_t* status = f.VecStatus.data();
+    const double *x = f.CompX.data(), *y = f.CompY.data();
     std::vector<Neighbour> list;
+    list.reserve(offsets.size());
     for (int i = 1; i <= f.ColumnCount; ++i)
         for (int j = 1; j <= f.RowCount; ++j) {
-            if (f.VecStatus(i, j) < 1) continue;
+            const std::size_t point = GridIndex(f, i, j);
+            if (status[point] < 1) continue;
             list.clear();
-            ForEachNeighbour(f, WindowAround(f, halfX, halfY, i, j), i, j, [&](int n, int m) {
-                list.push_back({magnitudes[GridIndex(f, n, m)], f.CompX(n, m), f.CompY(n, m)});
-            });
-            medians[GridIndex(f, i, j)] = SortedMiddle(list);
+            if (WindowInside(f, halfX, halfY, i, j)) {
+                for (std::ptrdiff_t offset : offsets) {
+                    std::size_t q = point + offset;
+                    if (IsValidStatus(status[q])) list.push_back({magnitudes[q], x[q], y[q]});
+                }
+            } else {
+                ForEachNeighbour(f, WindowAround(f, halfX, halfY, i, j), i, j, [&](int n, int m) {
+                    std::size_t q = GridIndex(f, n, m);
+                    list.push_back({magnitudes[q], x[q], y[q]});
+                });
+            }
+            medians[point] = SortedMiddle(list);
         }
 }
 
