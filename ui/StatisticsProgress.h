@@ -18,4 +18,14 @@ class StatisticsProgress {
     virtual bool closeConfirmed() const = 0;
 };
 
+// Progress that shows nowhere and is never closed: for a ui without a main window.
+class NoStatisticsProgress : public StatisticsProgress {
+  public:
+    void setStartButtonsVisible(bool) override {}
+    void showBar(int) override {}
+    void setValue(int) override {}
+    void hideBar() override {}
+    bool closeConfirmed() const override { return false; }
+};
+
 } // namespace marovane::ui

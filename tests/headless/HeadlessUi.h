@@ -40,16 +40,6 @@ class HeadlessProgressWindow : public ui::ProgressWindow {
     std::string caption_;
 };
 
-// The statistics' progress in the main window nobody sees; nobody closes it either.
-class HeadlessStatisticsProgress : public ui::StatisticsProgress {
-  public:
-    void setStartButtonsVisible(bool) override {}
-    void showBar(int) override {}
-    void setValue(int) override {}
-    void hideBar() override {}
-    bool closeConfirmed() const override { return false; }
-};
-
 // Boxes printed to `err` and answered from `answers`, then unattended; the real clock; the log
 // window closed as soon as it is shown.
 class HeadlessUi : public ui::ScriptedUi {
@@ -72,7 +62,7 @@ class HeadlessUi : public ui::ScriptedUi {
     std::ostream& err_;
     std::deque<ui::Answer> answers_;
     HeadlessProgressWindow progress_;
-    HeadlessStatisticsProgress statistics_;
+    ui::NoStatisticsProgress statistics_; // the main window nobody sees
 };
 
 } // namespace marovane::headless

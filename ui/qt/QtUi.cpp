@@ -25,16 +25,6 @@ namespace {
 constexpr const char* HelpTitle = "Hilfe";
 constexpr const char* PrintTitle = "Log-Datei drucken";
 
-// Without a main window (tests of single windows) statistics progress shows nowhere.
-class NoStatisticsProgress : public StatisticsProgress {
-  public:
-    void setStartButtonsVisible(bool) override {}
-    void showBar(int) override {}
-    void setValue(int) override {}
-    void hideBar() override {}
-    bool closeConfirmed() const override { return false; }
-};
-
 bool OpenWithDesktop(const std::string& helpFile) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
 }
