@@ -29,8 +29,8 @@ struct Neighbour {
     double magnitude, x, y;
 };
 
-// The selection sort as specified, run only up to the last middle position (later steps never
-// touch it), on a short list.
+// The largest-first selection sort of the window's list, run only up to the last middle position
+// (later steps never touch it), on a short list.
 CompareVector SortedMiddle(std::vector<Neighbour>& list) {
     std::size_t c = list.size();
     if (c == 0) return {};

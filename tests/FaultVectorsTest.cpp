@@ -353,7 +353,7 @@ TEST(FaultVectors, MedianMatchesTheDirectSortOnRandomTiedLists) {
     }
 }
 
-// The criteria as specified, against a compare vector.
+// The criteria written out plainly, against a compare vector.
 bool ReferenceFaulty(const Search& s, double x, double y, const CompareVector& c) {
     double m = Magnitude(x, y);
     auto interval = [](double v, bool out, double low, double high) {

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int Indent = 20;
 
-struct DeviationSpec {
+// The names and texts of a deviation criterion's controls.
+struct DeviationTexts {
     const char *check, *caption, *checkTip, *ofCompare, *greater, *box, *text, *boxTip, *unit,
         *unitText;
 };
@@ -35,7 +36,7 @@ struct Deviation {
 };
 
 // "<criterion> des Vergleichsvektors > [limit] <unit>"
-void AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpec& s,
+void AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationTexts& s,
                   const Deviation& d) {
     d.check = MakeCheckBox(&frame, s.check, s.caption, s.checkTip);
     QLabel* greater = MakeLabel(&frame, s.greater, ">");
@@ -56,7 +57,8 @@ void AddDeviation(QGroupBox& frame, QVBoxLayout& layout, const DeviationSpec& s,
     d.controls = {box, greater, unit};
 }
 
-struct IntervalSpec {
+// The names and texts of an interval criterion's controls.
+struct IntervalTexts {
     const char *check, *caption, *checkTip, *pair, *out, *outTip, *in, *inTip, *ofInterval, *min,
         *minText, *to, *max, *maxText;
     KeyFilter filter;
@@ -71,7 +73,7 @@ struct Interval {
 };
 
 // "<criterion> außerhalb / innerhalb des Intervalls [min] bis [max]"
-void AddInterval(QGroupBox& frame, QVBoxLayout& layout, const IntervalSpec& s, const Interval& v) {
+void AddInterval(QGroupBox& frame, QVBoxLayout& layout, const IntervalTexts& s, const Interval& v) {
     v.check = MakeCheckBox(&frame, s.check, s.caption, s.checkTip);
     QFrame* pair = MakeBorderlessFrame(&frame, s.pair);
     v.out = MakeOption(pair, s.out, "außerhalb   /", s.outTip);

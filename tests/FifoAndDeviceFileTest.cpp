@@ -60,16 +60,16 @@ const std::string NotARegularFile =
     "    Fehler beim Zugriff auf Pfad/Datei   (Fehler-Nr. 75)\r\n"
     "    Die Bearbeitung der aktuellen Datei wird abgebrochen!\r\n";
 
-struct SpecialFiles : ::testing::Test, test::Fixture {
+struct FifoAndDeviceFiles : ::testing::Test, test::Fixture {
     std::string fifo = dir.file("fifo.krd");
-    SpecialFiles() {
+    FifoAndDeviceFiles() {
         if (::mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
         test::WriteBytes(dir.file("a.krd"),
                          test::ReadBytes(test::RealField("krd/cavity/day2a005000.krd")));
     }
 };
 
-TEST_F(SpecialFiles, AFifoExistsAndLoadsAsAnOpenErrorWithoutWaiting) {
+TEST_F(FifoAndDeviceFiles, AFifoExistsAndLoadsAsAnOpenErrorWithoutWaiting) {
     FifoWatchdog watchdog(fifo);
     EXPECT_TRUE(FileExists(fifo));
     LoadVectorField(program, fifo);
@@ -78,7 +78,7 @@ TEST_F(SpecialFiles, AFifoExistsAndLoadsAsAnOpenErrorWithoutWaiting) {
     EXPECT_EQ(log(), "Orginaldatei '" + fifo + "' einladen... " + NotARegularFile);
 }
 
-TEST_F(SpecialFiles, TheRunGoesOnWithTheNextFile) {
+TEST_F(FifoAndDeviceFiles, TheRunGoesOnWithTheNextFile) {
     FifoWatchdog watchdog(fifo);
     program.run.SelectedFileCount = 2;
     program.run.SelectedFileNames.dim(2);
@@ -101,7 +101,7 @@ TEST_F(SpecialFiles, TheRunGoesOnWithTheNextFile) {
     EXPECT_NE(shown.find("FEHLERHAFT"), std::string::npos) << shown;
 }
 
-TEST_F(SpecialFiles, ADeviceIsNoFieldFile) {
+TEST_F(FifoAndDeviceFiles, ADeviceIsNoFieldFile) {
     const std::string device = dir.file("zero.krd");
     std::filesystem::create_symlink("/dev/zero", device);
     LoadVectorField(program, device);
