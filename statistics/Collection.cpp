@@ -1,10 +1,10 @@
 #include "statistics/Collection.h"
 
+#include "fields/Additional.h"
 #include "fields/CodePage.h"
 
 #include <cstring>
 #include <limits>
-#include <sys/stat.h>
 
 namespace marovane {
 
@@ -74,8 +74,7 @@ void RequireReadableCollection(const CollectionHeader& header, std::uint64_t fil
 }
 
 void CreateCollectionWhenMissing(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return;
+    if (FileExists(path)) return;
     OutputFile created(path, OpenMode::ReadWrite);
     created.close();
 }
