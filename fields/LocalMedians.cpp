@@ -20,9 +20,10 @@ constexpr long long SmallWindowArea = 25;
 constexpr long long WorkPerThread = 4'000'000;
 constexpr unsigned MaxThreads = 8;
 
-// A window's extent along one axis: 2 * half + 1 cut to the grid.
+// A window's extent along one axis: 2 * half + 1 points cut to the grid, none for a negative
+// half-width (a macro file may hold any number).
 long long Extent(std::int32_t half, int count) {
-    return std::min<long long>(2LL * half + 1, count);
+    return std::clamp<long long>(2LL * half + 1, 0, count);
 }
 
 struct Neighbour {
@@ -154,7 +155,7 @@ void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t
 
 MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY) {
     long long area = Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount);
-    if (halfX < 0 || halfY < 0 || area <= SmallWindowArea) return {};
+    if (area <= SmallWindowArea) return {};
     long long work = static_cast<long long>(f.VecStatus.count()) * area;
     long long wanted =
         std::min<long long>(work / WorkPerThread, SweepAxes(f, halfX, halfY).outerCount / 4);

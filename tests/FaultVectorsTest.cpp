@@ -382,30 +382,61 @@ bool ReferenceFaulty(const Search& s, double x, double y, const CompareVector& c
     return s.logicalOr ? holding > 0 : holding == enabled;
 }
 
-// The whole search with the median as it ran before: each window gathered as written (columns
-// outer, rows inner, the point itself left out) and ordered by the direct selection sort; every
-// test sees the field as it was when the search began.
-std::vector<std::int32_t> ReferenceMedianSearch(const VectorField& f, const Search& s) {
+// The valid neighbours of (i, j) in the window, gathered as written: columns outer, rows inner,
+// the point itself left out, the bounds in 64 bits.
+std::vector<WindowVector> ReferenceWindow(const VectorField& f, int i, int j, std::int32_t hx,
+                                          std::int32_t hy) {
+    std::vector<WindowVector> list;
+    auto low = [](int centre, std::int32_t half) {
+        return std::max<long long>(1, static_cast<long long>(centre) - half);
+    };
+    auto high = [](int centre, std::int32_t half, int count) {
+        return std::min<long long>(count, static_cast<long long>(centre) + half);
+    };
+    for (long long n = low(i, hx); n <= high(i, hx, f.ColumnCount); ++n)
+        for (long long m = low(j, hy); m <= high(j, hy, f.RowCount); ++m) {
+            int c = static_cast<int>(n), r = static_cast<int>(m);
+            if ((c != i || r != j) && f.VecStatus(c, r) > 0)
+                list.push_back({f.CompX(c, r), f.CompY(c, r)});
+        }
+    return list;
+}
+
+CompareVector ReferenceLocalMean(const std::vector<WindowVector>& list) {
+    if (list.empty()) return {};
+    double sx = 0, sy = 0, sm = 0;
+    for (const WindowVector& v : list)
+        sx += v.x, sy += v.y, sm += Magnitude(v.x, v.y);
+    auto n = static_cast<double>(list.size());
+    return {sx / n, sy / n, sm / n, true};
+}
+
+CompareVector ReferenceFieldMean(const VectorField& f) {
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j)
+            if (f.VecStatus(i, j) > 0) sx += f.CompX(i, j), sy += f.CompY(i, j), ++count;
+    if (count == 0) return {};
+    return {sx / count, sy / count, Magnitude(sx / count, sy / count), true};
+}
+
+// The whole search as it ran before: each window gathered as written and, for the median,
+// ordered by the direct selection sort; every test sees the field as it was when the search
+// began.
+std::vector<std::int32_t> ReferenceSearch(const VectorField& f, const Search& s) {
     std::vector<std::int32_t> statuses;
+    const CompareVector fieldMean = ReferenceFieldMean(f);
+    const CompareVector user{s.userX, s.userY, Magnitude(s.userX, s.userY), true};
     for (int i = 1; i <= f.ColumnCount; ++i) {
         for (int j = 1; j <= f.RowCount; ++j) {
             std::int32_t status = f.VecStatus(i, j);
             if (status >= 1) {
-                std::vector<WindowVector> list;
-                auto low = [](int centre, std::int32_t half) {
-                    return std::max<long long>(1, static_cast<long long>(centre) - half);
-                };
-                auto high = [](int centre, std::int32_t half, int count) {
-                    return std::min<long long>(count, static_cast<long long>(centre) + half);
-                };
-                for (long long n = low(i, s.windowX); n <= high(i, s.windowX, f.ColumnCount); ++n)
-                    for (long long m = low(j, s.windowY); m <= high(j, s.windowY, f.RowCount);
-                         ++m) {
-                        int c = static_cast<int>(n), r = static_cast<int>(m);
-                        if ((c != i || r != j) && f.VecStatus(c, r) > 0)
-                            list.push_back({f.CompX(c, r), f.CompY(c, r)});
-                    }
-                CompareVector c = ReferenceMedian(list);
+                CompareVector c = s.type == CompareFieldMean ? fieldMean : user;
+                if (s.type == CompareLocalMean)
+                    c = ReferenceLocalMean(ReferenceWindow(f, i, j, s.windowX, s.windowY));
+                else if (s.type == CompareLocalMedian)
+                    c = ReferenceMedian(ReferenceWindow(f, i, j, s.windowX, s.windowY));
                 if (ReferenceFaulty(s, f.CompX(i, j), f.CompY(i, j), c) ||
                     status == StatusFaultMark)
                     status = StatusInvalid;
@@ -425,10 +456,9 @@ std::vector<std::int32_t> Statuses(const VectorField& f) {
 }
 
 // Every status, the count of valid vectors and the log against the search as it ran before.
-void ExpectMedianSearchMatchesReference(test::Fixture& fx, Search s, const std::string& what) {
+void ExpectSearchMatchesReference(test::Fixture& fx, const Search& s, const std::string& what) {
     VectorField& f = fx.program.field;
-    s.type = CompareLocalMedian;
-    std::vector<std::int32_t> expected = ReferenceMedianSearch(f, s);
+    std::vector<std::int32_t> expected = ReferenceSearch(f, s);
     int before = f.ValidVectorCount;
     int invalidated = 0;
     for (int i = 1; i <= f.ColumnCount; ++i)
@@ -439,6 +469,11 @@ void ExpectMedianSearchMatchesReference(test::Fixture& fx, Search s, const std::
     EXPECT_EQ(Statuses(f), expected) << what;
     EXPECT_EQ(f.ValidVectorCount, before - invalidated) << what;
     EXPECT_EQ(fx.log(), "Fehlerhafte Vektoren suchen... fertig\r\n") << what;
+}
+
+void ExpectMedianSearchMatchesReference(test::Fixture& fx, Search s, const std::string& what) {
+    s.type = CompareLocalMedian;
+    ExpectSearchMatchesReference(fx, s, what);
 }
 
 TEST(FaultVectors, MedianSearchMatchesTheDirectSortOnRandomFields) {
@@ -543,6 +578,43 @@ TEST(FaultVectors, MedianSearchOnMeasuredFields) {
             fx, s, std::string(c.field) + " half " + std::to_string(c.half));
         EXPECT_LT(fx.program.field.ValidVectorCount, before); // a measured field has outliers
     }
+}
+
+// A macro file may hold any window size. Every kind of compare vector with half-widths at the
+// ends of the stored range and around the point where their product leaves 64 bits, in X and Y
+// alike and mixed; the sanitizer build stops at any overflow on the way.
+TEST(FaultVectors, AnyStoredWindowSizeWithEveryKindOfCompareVector) {
+    const std::int32_t halves[] = {INT32_MIN, INT32_MIN + 1, -1'518'500'251, -65'536,  -2, -1,
+                                   0,         199,           INT32_MAX - 1,  INT32_MAX};
+    const double components[] = {3, 4, 0, 5, -3, -4};
+    std::mt19937 random(2718);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(components) - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (std::int16_t kind = CompareLocalMean; kind <= CompareUserVector; ++kind)
+        for (std::int32_t hx : halves)
+            for (std::int32_t hy : halves) {
+                test::Fixture fx;
+                FillField(fx.program.field, 7, 6, [&](int, int) {
+                    int s = percent(random);
+                    return PointValue{components[pick(random)], components[pick(random)],
+                                      s < 10   ? StatusInvalid
+                                      : s < 15 ? StatusMasked
+                                               : 1};
+                });
+                Search s{.chkAbsDeviation = true,
+                         .absDeviation = 20,
+                         .chkDirDeviation = true,
+                         .dirDeviation = 25,
+                         .type = kind,
+                         .windowX = hx,
+                         .windowY = hy,
+                         .userX = 3,
+                         .userY = 4};
+                ExpectSearchMatchesReference(fx, s,
+                                             "kind " + std::to_string(kind) + ", window " +
+                                                 std::to_string(hx) + "," + std::to_string(hy));
+                if (HasFailure()) return;
+            }
 }
 
 } // namespace

@@ -71,6 +71,10 @@ const Case Cases[] = {
      "Fehlerhafte Vektoren suchen... fertig\r\n", 3, 2},
     {"run/window-median-near-minus-2-31.mak", Entry::Macro,
      "Fehlerhafte Vektoren suchen... fertig\r\n", 3, 2},
+    // Median windows of half-width -1,518,500,251 by as many: the product of the two extents
+    // (2 half + 1 each) left 64 bits when the search chose its method.
+    {"run/window-median-product-beyond-64-bits.mak", Entry::Macro,
+     "Fehlerhafte Vektoren suchen... fertig\r\n", 3, 2},
 };
 
 void MakeField(VectorField& f, int columns, int rows) {
