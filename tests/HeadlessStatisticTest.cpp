@@ -117,6 +117,31 @@ TEST(HeadlessStatistic, BoxesArePrintedAndAnsweredAsInRun) {
     }
 }
 
+// A save that fails says why only in the log, which goes to Log.txt: stderr shows it too.
+TEST(HeadlessStatistic, AFailedSavePrintsItsReason) {
+    test::TempDir dir;
+    std::string collection = dir.file("Serie.col");
+    test::WriteBytes(collection, Uniform().bytes());
+    test::WriteBytes(dir.file("Datei"), "");
+    struct Case {
+        std::string result, reason;
+    } cases[] = {
+        {dir.file("Ergebnis.txt"), "!!! FEHLER !!!\n    Unbekanntes Dateiformat!\n"},
+        {dir.file("Datei/Ergebnis.krd"),
+         "!!! FEHLER !!!\n    Die aktuelle Datei kann nicht gespeichert werden, da beim Öffnen "
+         "folgender Fehler aufgetreten ist:\n    Pfad nicht gefunden   (Fehler-Nr. 76)\n"},
+    };
+    for (const Case& c : cases) {
+        Computed r = Statistic({"average", collection, c.result});
+        EXPECT_EQ(r.code, headless::RunFailed) << c.result;
+        EXPECT_EQ(r.err, "marovane-headless: no statistic saved; the log says:\nDatei speichern "
+                         "unter '" +
+                             c.result + "'... " + c.reason)
+            << c.result;
+        EXPECT_FALSE(std::filesystem::exists(c.result)) << c.result;
+    }
+}
+
 TEST(HeadlessStatistic, WritesTheLogPiecesOnRequest) {
     test::TempDir dir;
     std::string collection = dir.file("Serie.col"), result = dir.file("Ergebnis.krd");

@@ -161,7 +161,8 @@ QWidget* frmMain::buildButtonRow() {
     auto* row = new QWidget(this);
     ProgressBar = new QProgressBar(row);
     ProgressBar->setObjectName("ProgressBar");
-    ProgressBar->hide(); // shown only while a statistics computation runs
+    ProgressBar->hide();                // shown only while a statistics computation runs
+    ProgressBar->setTextVisible(false); // the bar alone, as in the progress window
     cmdOk = new QPushButton(Text("&Start"), row);
     cmdOk->setObjectName("cmdOk");
     cmdCancel = new QPushButton(Text("&Abbrechen"), row);

@@ -170,6 +170,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWhileAStatisticsComputationRuns) {
     statistics.setStartButtonsVisible(false);
     statistics.showBar(4);
     EXPECT_FALSE(window.ProgressBar->isHidden());
+    EXPECT_FALSE(window.ProgressBar->isTextVisible()) << "the bar shows no percentage, as a run's";
     EXPECT_TRUE(window.cmdOk->isHidden());
     EXPECT_TRUE(window.cmdCancel->isHidden());
     ui.answers = {ui::Answer::No, ui::Answer::Yes};

@@ -7,6 +7,7 @@
 #include "statistics/StatisticsFrame.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace marovane::headless {
 
@@ -66,6 +67,14 @@ std::optional<std::string> ParseStatistic(const std::vector<std::string>& in,
     return std::nullopt;
 }
 
+// A failed save tells its reason only in the log, which goes to Log.txt: it is printed too, as
+// boxes are, with plain line ends.
+void PrintFailedSave(const std::string& log, std::ostream& err) {
+    err << "marovane-headless: no statistic saved; the log says:\n";
+    for (char c : log)
+        if (c != '\r') err << c;
+}
+
 } // namespace
 
 int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& err) {
@@ -81,6 +90,7 @@ int StatisticHeadless(const std::vector<std::string>& arguments, std::ostream& e
     // Only the result's save logs, and a failed save sets RunHadProblems; every other failure
     // is a box.
     bool saved = !program.log.pieces().empty() && !program.run.RunHadProblems;
+    if (!saved && !program.log.pieces().empty()) PrintFailedSave(program.log.plainText(), err);
     bool piecesWritten = WritePiecesIfAsked(args.shared.piecesFile, program.log.pieces(), err);
     return saved && piecesWritten ? RunSucceeded : RunFailed;
 }
