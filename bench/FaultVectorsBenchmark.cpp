@@ -1,8 +1,13 @@
-// The fault-vector search with the median compare vector, beside today's point-by-point
-// selection as the reference: each window's list gathered and ranked from scratch.
+// The fault-vector search with the median compare vector, beside the searches it replaced: the
+// point-by-point selection, each window's list gathered and ranked from scratch, and the sliding
+// ranks whose replay sorted each tie group.
+#include "bench/EarlierMedianSweep.h"
 #include "fields/FaultVectors.h"
+#include "fields/LocalMedians.h"
+#include "fields/MagnitudeRanks.h"
 #include "fields/Program.h"
 #include "fields/SearchWindow.h"
+#include "fields/SlidingMedians.h"
 #include "ui/ScriptedUi.h"
 
 #include <algorithm>
@@ -16,29 +21,54 @@
 namespace marovane {
 namespace {
 
-// A swirl with a few outliers. Coarse: components on a grid of .25, so that equal magnitudes with
-// different components abound (as in fields without subpixel accuracy); smooth: no ties.
-void FillField(VectorField& f, int columns, int rows, bool coarse) {
+enum Components : int {
+    Smooth = 0,     // a swirl with noise: no ties
+    Quarters = 1,   // a swirl with a few outliers on a grid of .25: equal magnitudes with different
+                    // components abound, as in fields without subpixel accuracy
+    Sixteenths = 2, // a swirl with noise rounded to 1/16, as a peak fit of limited resolution
+    Whole = 3,      // whole numbers from -3 to 3 at random
+};
+
+void FillField(VectorField& f, int columns, int rows, Components kind) {
     f.DimArrays(columns, rows);
     f.ColumnCount = columns;
     f.RowCount = rows;
     std::mt19937 random(1234);
-    std::uniform_int_distribution<int> noise(-2, 2), outlier(0, 99);
+    std::uniform_int_distribution<int> noise(-2, 2), outlier(0, 99), whole(-3, 3);
     std::uniform_real_distribution<double> smoothNoise(-0.5, 0.5);
+    std::normal_distribution<double> peakNoise(0, 0.25);
+    const double pi = 3.141592653589793;
     for (int i = 1; i <= columns; ++i)
         f.PosX(i) = i;
     for (int j = 1; j <= rows; ++j)
         f.PosY(j) = j;
     for (int i = 1; i <= columns; ++i) {
         for (int j = 1; j <= rows; ++j) {
-            double scale = outlier(random) == 0 ? 10 : 1;
-            if (coarse) {
-                f.CompX(i, j) = (j - rows / 2) / 10 * scale + 0.25 * noise(random);
-                f.CompY(i, j) = (columns / 2 - i) / 10 * scale + 0.25 * noise(random);
-            } else {
-                f.CompX(i, j) = (j - rows / 2) / 10.0 * scale + smoothNoise(random);
-                f.CompY(i, j) = (columns / 2 - i) / 10.0 * scale + smoothNoise(random);
+            double scale = outlier(random) == 0 ? 10 : 1, u = 0, v = 0;
+            switch (kind) {
+            case Smooth:
+                u = (j - rows / 2) / 10.0 * scale + smoothNoise(random);
+                v = (columns / 2 - i) / 10.0 * scale + smoothNoise(random);
+                break;
+            case Quarters:
+                u = (j - rows / 2) / 10 * scale + 0.25 * noise(random);
+                v = (columns / 2 - i) / 10 * scale + 0.25 * noise(random);
+                break;
+            case Sixteenths:
+                u = std::round(16 * (2 * std::sin(pi * i / 150) * std::cos(pi * j / 150) +
+                                     peakNoise(random))) /
+                    16;
+                v = std::round(16 * (-2 * std::cos(pi * i / 150) * std::sin(pi * j / 150) +
+                                     peakNoise(random))) /
+                    16;
+                break;
+            case Whole:
+                u = whole(random);
+                v = whole(random);
+                break;
             }
+            f.CompX(i, j) = u;
+            f.CompY(i, j) = v;
             f.VecStatus(i, j) = StatusValid;
         }
     }
@@ -147,18 +177,13 @@ class PointByPointSelector {
     std::vector<std::pair<std::size_t, std::size_t>> group_; // position, entry
 };
 
-// The search as it ran before, for magnitude deviation 50 % or direction 30 degrees.
-void PointByPointSearch(VectorField& f, std::int32_t half) {
-    PointByPointSelector selector;
-    std::vector<WindowVector> list;
+// The criteria of the benchmark's search, magnitude deviation 50 % or direction 30 degrees,
+// against each point's median, written out as the search ran before.
+void MarkByMedians(VectorField& f, const std::vector<CompareVector>& medians) {
     for (int i = 1; i <= f.ColumnCount; ++i)
         for (int j = 1; j <= f.RowCount; ++j) {
             if (f.VecStatus(i, j) < 1) continue;
-            list.clear();
-            ForEachNeighbour(f, WindowAround(f, half, half, i, j), i, j, [&](int n, int m) {
-                list.push_back({f.CompX(n, m), f.CompY(n, m)});
-            });
-            CompareVector c = selector.select(list);
+            const CompareVector& c = medians[GridIndex(f, i, j)];
             double x = f.CompX(i, j), y = f.CompY(i, j), m = Magnitude(x, y);
             double cm = Magnitude(c.x, c.y);
             bool faulty = !c.available || !(c.reference > 0) ||
@@ -175,45 +200,94 @@ void PointByPointSearch(VectorField& f, std::int32_t half) {
             }
 }
 
-// Arguments: grid size, half-width of the window (INT_MAX: the whole field), coarse components,
-// today's point-by-point search instead of the current one.
+// The search as it ran with the point-by-point selection.
+void PointByPointSearch(VectorField& f, std::int32_t half) {
+    PointByPointSelector selector;
+    std::vector<WindowVector> list;
+    std::vector<CompareVector> medians(f.VecStatus.count());
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            list.clear();
+            ForEachNeighbour(f, WindowAround(f, half, half, i, j), i, j, [&](int n, int m) {
+                list.push_back({f.CompX(n, m), f.CompY(n, m)});
+            });
+            medians[GridIndex(f, i, j)] = selector.select(list);
+        }
+    MarkByMedians(f, medians);
+}
+
+// The search as it ran with the sliding ranks whose replay sorted each tie group, on as many
+// threads as the search takes now.
+void EarlierSlidingSearch(VectorField& f, std::int32_t half) {
+    std::vector<CompareVector> medians(f.VecStatus.count());
+    SweepWindows<EarlierMedianSweep>(f, MedianTables(f), half, half,
+                                     PlanLocalMedians(f, half, half).threads, medians);
+    MarkByMedians(f, medians);
+}
+
+enum Method : int { Current = 0, PointByPoint = 1, EarlierSliding = 2 };
+
+// Arguments: grid size, half-width of the window (INT_MAX: the whole field), components, and
+// the search to time: today's, or one it replaced.
 void BM_MedianFaultSearch(benchmark::State& state) {
     const auto size = static_cast<int>(state.range(0));
     const auto half = static_cast<std::int32_t>(state.range(1));
-    const bool coarse = state.range(2) != 0, pointByPoint = state.range(3) != 0;
+    const auto kind = static_cast<Components>(state.range(2));
+    const auto method = static_cast<Method>(state.range(3));
     ui::ScriptedUi ui;
     Program program(ui);
     program.run.WorkFolder = "/nonexistent-log-folder/"; // the log file cannot be written: no I/O
     for (auto _ : state) {
         state.PauseTiming();
-        FillField(program.field, size, size, coarse);
+        FillField(program.field, size, size, kind);
         program.log.clear();
         state.ResumeTiming();
-        if (pointByPoint)
+        if (method == PointByPoint)
             PointByPointSearch(program.field, half);
+        else if (method == EarlierSliding)
+            EarlierSlidingSearch(program.field, half);
         else
             FindFaultVectors(program, true, 50, false, true, 0, 0, true, 30, false, true, 0, 0,
                              false, true, 0, 0, CompareLocalMedian, half, half, 0, 0, true);
         benchmark::DoNotOptimize(program.field.ValidVectorCount);
     }
-    state.SetLabel(std::string(coarse ? "coarse" : "smooth") +
-                   (pointByPoint ? ", point by point (before)" : ", current"));
+    const char* kinds[] = {"smooth", "quarters", "sixteenths", "whole numbers"};
+    const char* methods[] = {"current", "point by point (before)",
+                             "sliding ranks, sorted replay (before)"};
+    state.SetLabel(std::string(kinds[kind]) + ", " + methods[method] + ", " +
+                   std::to_string(PlanLocalMedians(program.field, half, half).threads) +
+                   " threads");
 }
 
-// Windows of 3 x 3 and 41 x 41 points on 200 x 200, and the whole field on 150 x 150; each
-// figure beside the point-by-point search it replaces.
+// Windows of 3 x 3 and 41 x 41 points on 200 x 200, and the whole field on 150 x 150, beside the
+// point-by-point search; windows up to the dialog's largest, 399 x 399, on fields of many exact
+// ties, beside the sliding ranks as they were before the replay went linear.
 BENCHMARK(BM_MedianFaultSearch)
-    ->ArgNames({"size", "half", "coarse", "before"})
-    ->Args({200, 1, 1, 0})
-    ->Args({200, 1, 1, 1})
-    ->Args({200, 20, 1, 0})
-    ->Args({200, 20, 1, 1})
-    ->Args({200, 20, 0, 0})
-    ->Args({200, 20, 0, 1})
-    ->Args({150, INT_MAX, 1, 0})
-    ->Args({150, INT_MAX, 1, 1})
-    ->Args({150, INT_MAX, 0, 0})
-    ->Args({150, INT_MAX, 0, 1})
+    ->ArgNames({"size", "half", "components", "method"})
+    ->Args({200, 1, Quarters, Current})
+    ->Args({200, 1, Quarters, PointByPoint})
+    ->Args({200, 20, Quarters, Current})
+    ->Args({200, 20, Quarters, PointByPoint})
+    ->Args({200, 20, Smooth, Current})
+    ->Args({200, 20, Smooth, PointByPoint})
+    ->Args({150, INT_MAX, Quarters, Current})
+    ->Args({150, INT_MAX, Quarters, PointByPoint})
+    ->Args({150, INT_MAX, Smooth, Current})
+    ->Args({150, INT_MAX, Smooth, PointByPoint})
+    ->Args({600, 2, Sixteenths, Current})
+    ->Args({600, 20, Sixteenths, Current})
+    ->Args({600, 20, Sixteenths, EarlierSliding})
+    ->Args({600, 50, Sixteenths, Current})
+    ->Args({600, 50, Sixteenths, EarlierSliding})
+    ->Args({600, 199, Sixteenths, Current})
+    ->Args({600, 199, Sixteenths, EarlierSliding})
+    ->Args({300, 199, Whole, Current})
+    ->Args({300, 199, Whole, EarlierSliding})
+    ->Args({600, 199, Whole, Current})
+    ->Args({600, 199, Whole, EarlierSliding})
+    ->Args({600, 199, Smooth, Current})
+    ->Args({600, 199, Smooth, EarlierSliding})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

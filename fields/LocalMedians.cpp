@@ -2,12 +2,10 @@
 
 #include "fields/MagnitudeRanks.h"
 #include "fields/SearchWindow.h"
+#include "fields/SlidingMedians.h"
 #include "fields/WindowMedianSweep.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <system_error>
 #include <thread>
 
 namespace marovane {
@@ -18,13 +16,7 @@ namespace {
 constexpr long long SmallWindowArea = 25;
 // Points times window area from which a sweep is split over several threads, and per thread.
 constexpr long long WorkPerThread = 4'000'000;
-constexpr unsigned MaxThreads = 8;
-
-// A window's extent along one axis: 2 * half + 1 points cut to the grid, none for a negative
-// half-width (a macro file may hold any number).
-long long Extent(std::int32_t half, int count) {
-    return std::clamp<long long>(2LL * half + 1, 0, count);
-}
+constexpr unsigned MaxThreads = 32;
 
 struct Neighbour {
     double magnitude, x, y;
@@ -99,62 +91,10 @@ void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
         }
 }
 
-// The order of a sliding sweep: along the axis of the window's smaller extent (inner), back and
-// forth, line by line of the other axis (outer), so that each window differs little from the one
-// before.
-struct SweepAxes {
-    SweepAxes(const VectorField& f, std::int32_t halfX, std::int32_t halfY)
-        : alongRows(Extent(halfX, f.ColumnCount) <= Extent(halfY, f.RowCount)),
-          outerCount(alongRows ? f.ColumnCount : f.RowCount),
-          innerCount(alongRows ? f.RowCount : f.ColumnCount) {}
-    bool alongRows;
-    int outerCount, innerCount;
-};
-
-// The medians of the tested points on the outer lines first..last.
-void SweepLines(const VectorField& f, const SweepAxes& axes, int first, int last,
-                WindowMedianSweep& sweep, std::vector<CompareVector>& medians) {
-    for (int outer = first; outer <= last; ++outer)
-        for (int t = 0; t < axes.innerCount; ++t) {
-            int inner = (outer - first) % 2 == 0 ? 1 + t : axes.innerCount - t;
-            int i = axes.alongRows ? outer : inner, j = axes.alongRows ? inner : outer;
-            if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
-        }
-}
-
-// Threads take chunks of outer lines in turn. Every point's median depends on the field alone,
-// not on the visiting order.
-void SlidingWindowMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
-                          unsigned threads, std::vector<CompareVector>& medians) {
-    const MedianTables tables(f);
-    const SweepAxes axes(f, halfX, halfY);
-    // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
-    long long chunk =
-        threads == 1 ? axes.outerCount : std::max(2LL, axes.outerCount / (threads * 8LL));
-    std::atomic<long long> nextChunk{0};
-    auto sweepChunks = [&] {
-        WindowMedianSweep sweep(tables, halfX, halfY);
-        for (long long first; (first = 1 + chunk * nextChunk++) <= axes.outerCount;) {
-            long long last = std::min<long long>(first + chunk - 1, axes.outerCount);
-            SweepLines(f, axes, static_cast<int>(first), static_cast<int>(last), sweep, medians);
-        }
-    };
-    std::vector<std::future<void>> others;
-    try {
-        for (unsigned k = 1; k < threads; ++k)
-            others.push_back(std::async(std::launch::async, sweepChunks));
-    } catch (const std::system_error&) {
-        // No further thread to be had: those running, this one included, take every chunk.
-    }
-    sweepChunks();
-    for (auto& other : others)
-        other.get();
-}
-
 } // namespace
 
 MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY) {
-    long long area = Extent(halfX, f.ColumnCount) * Extent(halfY, f.RowCount);
+    long long area = WindowExtent(halfX, f.ColumnCount) * WindowExtent(halfY, f.RowCount);
     if (area <= SmallWindowArea) return {};
     long long work = static_cast<long long>(f.VecStatus.count()) * area;
     long long wanted =
@@ -169,7 +109,7 @@ std::vector<CompareVector> LocalMedians(const VectorField& f, std::int32_t halfX
     // A negative half-width leaves every window empty.
     if (halfX < 0 || halfY < 0 || medians.empty()) return medians;
     if (plan.sliding)
-        SlidingWindowMedians(f, halfX, halfY, std::max(1u, plan.threads), medians);
+        SweepWindows<WindowMedianSweep>(f, MedianTables(f), halfX, halfY, plan.threads, medians);
     else
         DirectMedians(f, halfX, halfY, medians);
     return medians;

@@ -49,7 +49,8 @@ MagnitudeRanks::MagnitudeRanks(const VectorField& f, const std::vector<double>& 
     });
     rankOf.assign(magnitudes.size(), -1);
     pointOf.resize(sorted.size());
-    ranked.resize(sorted.size());
+    standing.resize(sorted.size());
+    groupOf.resize(sorted.size());
     for (std::size_t r = 0; r < sorted.size(); ++r) {
         std::uint32_t point = sorted[r].point;
         pointOf[r] = point;
@@ -61,16 +62,14 @@ MagnitudeRanks::MagnitudeRanks(const VectorField& f, const std::vector<double>& 
         } else if (!SameComponents(f, point, pointOf[groupBegin.back()])) {
             groupUniform.back() = false;
         }
-        ranked[r] = {static_cast<std::int32_t>(point % columns) + 1,
-                     static_cast<std::int32_t>(point / columns) + 1, 0,
-                     static_cast<std::uint32_t>(groupBegin.size() - 1)};
+        groupOf[r] = static_cast<std::uint32_t>(groupBegin.size() - 1);
     }
     groupBegin.push_back(static_cast<std::uint32_t>(sorted.size()));
     for (int i = 1; i <= f.ColumnCount; ++i) {
         std::int32_t above = 0;
         for (int j = 1; j <= f.RowCount; ++j) {
             std::int32_t r = rankOf[GridIndex(f, i, j)];
-            if (r >= 0) ranked[static_cast<std::size_t>(r)].above = above;
+            if (r >= 0) standing[static_cast<std::size_t>(r)] = {i, above};
             above += IsValidStatus(f.VecStatus(i, j));
         }
     }

@@ -26,21 +26,19 @@ struct MagnitudeRanks {
     MagnitudeRanks(const VectorField& f, const std::vector<double>& magnitudes);
 
     std::uint32_t count() const { return static_cast<std::uint32_t>(pointOf.size()); }
-    std::uint32_t groupBeginOf(std::uint32_t rank) const { return groupBegin[ranked[rank].group]; }
-    std::uint32_t groupEndOf(std::uint32_t rank) const {
-        return groupBegin[ranked[rank].group + 1];
-    }
+    std::uint32_t groupBeginOf(std::uint32_t rank) const { return groupBegin[groupOf[rank]]; }
+    std::uint32_t groupEndOf(std::uint32_t rank) const { return groupBegin[groupOf[rank] + 1]; }
 
-    // What the median needs of a ranked vector, in one place for the cache.
-    struct Ranked {
-        std::int32_t column, row;
-        std::int32_t above;  // valid points above it in its column
-        std::uint32_t group; // its tie group
+    // Where a ranked vector stands: its column and the valid points above it in the column,
+    // which with the window's column counts give its place in a window's list.
+    struct Standing {
+        std::int32_t column, above;
     };
 
     std::vector<std::int32_t> rankOf;      // by grid index; -1 for no valid vector above 0
     std::vector<std::uint32_t> pointOf;    // by rank: grid index
-    std::vector<Ranked> ranked;            // by rank
+    std::vector<Standing> standing;        // by rank
+    std::vector<std::uint32_t> groupOf;    // by rank: its tie group
     std::vector<std::uint32_t> groupBegin; // by group: its first rank; a last entry ends the list
     std::vector<char> groupUniform;        // by group: all members have identical components
 };
@@ -57,13 +55,8 @@ class ValidCounts {
     std::int32_t within(const Window& w) const {
         return w.empty() ? 0 : rect(w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
     }
-    // The 0-based place of (n, m) in the list of the valid neighbours of the window's centre
-    // (ci, cj), which lies in the window and is valid.
-    std::int32_t place(const Window& w, int ci, int cj, int n, int m) const {
-        std::int32_t before =
-            rect(w.firstColumn, n - 1, w.firstRow, w.lastRow) + rect(n, n, w.firstRow, m - 1);
-        return before - (ci < n || (ci == n && cj < m) ? 1 : 0);
-    }
+    // Valid points in column n above row r.
+    std::int32_t above(int n, int r) const { return rect(n, n, 1, r - 1); }
 
   private:
     std::int32_t sum(int i, int j) const {

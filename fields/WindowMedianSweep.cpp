@@ -68,11 +68,11 @@ CompareVector WindowMedianSweep::middle(const Window& w, int i, int j) {
     if (last >= set_.size()) return gathered(w, i, j);
     std::uint32_t upper = set_.kth(last), lower = first == last ? upper : set_.kth(first);
     bool free;
-    if (t_.ranks.ranked[lower].group != t_.ranks.ranked[upper].group)
+    if (t_.ranks.groupOf[lower] != t_.ranks.groupOf[upper])
         free = orderFree(w, i, j, lower) && orderFree(w, i, j, upper);
     else // a group that is just the middle pair has no order: the mean of a pair has none
         free = (first != last && groupCount(upper) == 2) || orderFree(w, i, j, upper);
-    if (!free) return replayed(w, i, j, static_cast<std::size_t>(c), first, last);
+    if (!free) return replayed(w, i, j, first, last);
     return fromPoints(t_.ranks.pointOf[lower], t_.ranks.pointOf[upper], first == last);
 }
 
@@ -85,7 +85,7 @@ std::uint32_t WindowMedianSweep::groupCount(std::uint32_t rank) const {
 // window order, so that the k-th rank is the vector at position k, or when its members cannot
 // be told apart.
 bool WindowMedianSweep::orderFree(const Window& w, int i, int j, std::uint32_t rank) const {
-    if (t_.ranks.groupUniform[t_.ranks.ranked[rank].group]) return true;
+    if (t_.ranks.groupUniform[t_.ranks.groupOf[rank]]) return true;
     std::uint32_t lo = t_.ranks.groupBeginOf(rank), hi = t_.ranks.groupEndOf(rank);
     std::uint32_t firstMember = set_.nextAtOrAfter(lo, hi);
     // Members placed behind all larger magnitudes are never displaced before their turn.
@@ -103,44 +103,47 @@ bool WindowMedianSweep::sameInWindow(std::uint32_t firstMember, std::uint32_t en
     return same;
 }
 
+// The place of a ranked vector in the window's list: the valid points of the window's columns
+// before its own, and those above it in its column within the window, less the centre when that
+// comes before it.
 std::int32_t WindowMedianSweep::placeOf(const Window& w, int i, int j, std::uint32_t rank) const {
-    const MagnitudeRanks::Ranked& r = t_.ranks.ranked[rank];
-    return t_.counts.place(w, i, j, r.column, r.row);
+    MagnitudeRanks::Standing s = t_.ranks.standing[rank];
+    const ValidCounts& counts = t_.counts;
+    bool afterCentre = s.column > i || (s.column == i && s.above > counts.above(i, j));
+    return counts.rect(w.firstColumn, s.column - 1, w.firstRow, w.lastRow) + s.above -
+           counts.above(s.column, w.firstRow) - afterCentre;
 }
 
 // The selection sort replayed on the window's vectors down to the tie group of the last middle
-// position; smaller ones never move by choice and only leave their positions empty.
-CompareVector WindowMedianSweep::replayed(const Window& w, int i, int j, std::size_t c,
-                                          std::uint32_t first, std::uint32_t last) {
-    tracked_.clear();
-    set_.forEachIn(0, t_.ranks.groupEndOf(set_.kth(last)),
-                   [&](std::uint32_t r) { tracked_.push_back(r); });
-    placeTracked(w, i, j, c);
-    std::size_t a = 0;
-    for (std::size_t g = 0; g + 1 < groupStarts_.size() && a <= last; ++g)
-        order_.placeGroup(groupStarts_[g], groupStarts_[g + 1], a, last);
-    return fromPoints(t_.ranks.pointOf[tracked_[order_.at(first)]],
-                      t_.ranks.pointOf[tracked_[order_.at(last)]], first == last);
+// position; smaller ones never move by choice and only fill places.
+CompareVector WindowMedianSweep::replayed(const Window& w, int i, int j, std::uint32_t first,
+                                          std::uint32_t last) {
+    placeColumns(w, i);
+    const MagnitudeRanks& ranks = t_.ranks;
+    const std::uint32_t end = ranks.groupEndOf(set_.kth(last));
+    SelectionReplay::Entries entries = replay_.start(first, last, set_.countBelow(end));
+    const std::int32_t* base = base_.data() - w.firstColumn;
+    const std::int32_t centreAbove = t_.counts.above(i, j);
+    std::uint32_t groupEnd = 0;
+    set_.forEachIn(0, end, [&](std::uint32_t r) {
+        MagnitudeRanks::Standing s = ranks.standing[r];
+        bool starts = r >= groupEnd;
+        if (starts) groupEnd = ranks.groupEndOf(r);
+        std::int32_t place = base[s.column] + s.above - (s.column == i && s.above > centreAbove);
+        entries.add(static_cast<std::uint32_t>(place), starts);
+    });
+    auto [lower, upper] = replay_.middle(entries);
+    return fromPoints(ranks.pointOf[set_.kth(lower)], ranks.pointOf[set_.kth(upper)],
+                      first == last);
 }
 
-// Puts every tracked rank at its place in the window's list: the valid points of the columns
-// before its own and above it in its column, less the centre when that comes before it. Notes
-// where each tie group starts.
-void WindowMedianSweep::placeTracked(const Window& w, int i, int j, std::size_t c) {
+// For every window column, the place in the window's list of the column's first valid point, less
+// the valid points above the window in the column and less the centre when that comes before.
+void WindowMedianSweep::placeColumns(const Window& w, int i) {
     base_.clear();
     for (int n = w.firstColumn; n <= w.lastColumn; ++n)
         base_.push_back(t_.counts.rect(w.firstColumn, n - 1, w.firstRow, w.lastRow) -
-                        t_.counts.rect(n, n, 1, w.firstRow - 1) - (n > i ? 1 : 0));
-    order_.reset(c, tracked_.size());
-    groupStarts_.clear();
-    for (std::uint32_t t = 0; t < tracked_.size(); ++t) {
-        const MagnitudeRanks::Ranked& r = t_.ranks.ranked[tracked_[t]];
-        std::int32_t place = base_[static_cast<std::size_t>(r.column - w.firstColumn)] + r.above -
-                             (r.column == i && r.row > j ? 1 : 0);
-        order_.put(t, static_cast<std::uint32_t>(place));
-        if (t == 0 || r.group != t_.ranks.ranked[tracked_[t - 1]].group) groupStarts_.push_back(t);
-    }
-    groupStarts_.push_back(static_cast<std::uint32_t>(tracked_.size()));
+                        t_.counts.above(n, w.firstRow) - (n > i ? 1 : 0));
 }
 
 CompareVector WindowMedianSweep::gathered(const Window& w, int i, int j) {

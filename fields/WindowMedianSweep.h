@@ -5,6 +5,7 @@
 #include "fields/MedianSelector.h"
 #include "fields/RankSet.h"
 #include "fields/SearchWindow.h"
+#include "fields/SelectionReplay.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,9 +39,8 @@ class WindowMedianSweep {
     bool orderFree(const Window& w, int i, int j, std::uint32_t rank) const;
     bool sameInWindow(std::uint32_t firstMember, std::uint32_t end) const;
     std::int32_t placeOf(const Window& w, int i, int j, std::uint32_t rank) const;
-    CompareVector replayed(const Window& w, int i, int j, std::size_t c, std::uint32_t first,
-                           std::uint32_t last);
-    void placeTracked(const Window& w, int i, int j, std::size_t c);
+    CompareVector replayed(const Window& w, int i, int j, std::uint32_t first, std::uint32_t last);
+    void placeColumns(const Window& w, int i);
     CompareVector gathered(const Window& w, int i, int j);
     CompareVector fromPoints(std::size_t lower, std::size_t upper, bool single) const;
 
@@ -48,10 +48,8 @@ class WindowMedianSweep {
     std::int32_t halfX_, halfY_;
     RankSet set_;
     Window window_{1, 0, 1, 0};
-    std::vector<std::uint32_t> tracked_;     // ranks taking part in a replay
-    std::vector<std::int32_t> base_;         // per window column: place of its first valid point
-    std::vector<std::uint32_t> groupStarts_; // where each tie group starts in tracked_
-    SelectionOrder order_;
+    std::vector<std::int32_t> base_; // per window column: place of its first valid point
+    SelectionReplay replay_;
     std::vector<WindowVector> list_;
     MedianSelector selector_;
 };

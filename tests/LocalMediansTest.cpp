@@ -142,6 +142,40 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
     }
 }
 
+// Large windows on fields whose components come in steps, as a peak fit of limited resolution
+// gives them: magnitude groups of hundreds of members, most of them carried off by larger
+// magnitudes before their turn.
+TEST(LocalMedians, EqualThePointByPointSelectionInLargeWindowsOnStepFields) {
+    struct Case {
+        const char* name;
+        double step;
+        int extent; // components from -extent to extent steps
+        int columns, rows;
+        std::int32_t halfX, halfY;
+    };
+    const Case cases[] = {
+        {"whole numbers, whole field", 1, 3, 52, 40, INT_MAX, INT_MAX},
+        {"whole numbers, 41 x 25", 1, 3, 52, 40, 20, 12},
+        {"sixteenths, whole field", 1.0 / 16, 24, 40, 52, INT_MAX, INT_MAX},
+        {"sixteenths, 31 x 31", 1.0 / 16, 24, 52, 40, 15, 15},
+        {"sixteenths, 3 x 61", 1.0 / 16, 24, 52, 40, 1, 30},
+    };
+    std::mt19937 random(31337);
+    for (const Case& c : cases) {
+        std::uniform_int_distribution<int> steps(-c.extent, c.extent), percent(0, 99);
+        test::Fixture fx;
+        test::FillField(fx.program.field, c.columns, c.rows, [&](int, int) {
+            int s = percent(random);
+            return test::PointValue{c.step * steps(random), c.step * steps(random),
+                                    s < 5   ? StatusInvalid
+                                    : s < 7 ? StatusMasked
+                                            : StatusValid};
+        });
+        ExpectSameMedians(fx.program.field, c.halfX, c.halfY, c.name, false);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(LocalMedians, EqualThePointByPointSelectionOnMeasuredFields) {
     struct Case {
         const char* field;

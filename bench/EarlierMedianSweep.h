@@ -1,0 +1,53 @@
+#pragma once
+// The sliding median of the fault-vector search as it was before its replay of the selection
+// sort went linear: each replay places every tie group by sorting its members' positions. Kept
+// as the benchmark's baseline; it gives the same medians.
+#include "fields/FaultVectors.h"
+#include "fields/MagnitudeRanks.h"
+#include "fields/MedianSelector.h"
+#include "fields/RankSet.h"
+#include "fields/SearchWindow.h"
+#include "fields/WindowMedianSweep.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace marovane {
+
+// The ranks of the window's vectors of magnitude above 0, kept up to date as the window slides,
+// tell which vector sits at a middle position: the k-th rank, where the selection sort cannot
+// have reordered its tie group, or else the sort replayed on the ranks down to that group.
+// Consecutive windows should overlap, so that moving costs little.
+class EarlierMedianSweep {
+  public:
+    EarlierMedianSweep(const MedianTables& tables, std::int32_t halfX, std::int32_t halfY);
+
+    // The median of the neighbours of the valid point (i, j).
+    CompareVector at(int i, int j);
+
+  private:
+    void moveTo(const Window& w);
+    CompareVector middle(const Window& w, int i, int j);
+    std::uint32_t groupCount(std::uint32_t rank) const;
+    bool orderFree(const Window& w, int i, int j, std::uint32_t rank) const;
+    bool sameInWindow(std::uint32_t firstMember, std::uint32_t end) const;
+    std::int32_t placeOf(const Window& w, int i, int j, std::uint32_t rank) const;
+    CompareVector replayed(const Window& w, int i, int j, std::size_t c, std::uint32_t first,
+                           std::uint32_t last);
+    void placeTracked(const Window& w, int i, int j, std::size_t c);
+    CompareVector gathered(const Window& w, int i, int j);
+    CompareVector fromPoints(std::size_t lower, std::size_t upper, bool single) const;
+
+    const MedianTables& t_;
+    std::int32_t halfX_, halfY_;
+    RankSet set_;
+    Window window_{1, 0, 1, 0};
+    std::vector<std::uint32_t> tracked_;     // ranks taking part in a replay
+    std::vector<std::int32_t> base_;         // per window column: place of its first valid point
+    std::vector<std::uint32_t> groupStarts_; // where each tie group starts in tracked_
+    SelectionOrder order_;
+    std::vector<WindowVector> list_;
+    MedianSelector selector_;
+};
+
+} // namespace marovane

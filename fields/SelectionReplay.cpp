@@ -1,0 +1,180 @@
+#include "fields/SelectionReplay.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace marovane {
+
+namespace {
+
+constexpr std::uint64_t AboveAll = ~std::uint64_t{0};
+
+void Mark(std::vector<std::uint64_t>& marks, std::uint32_t position) {
+    marks[position >> 6] |= std::uint64_t{1} << (position & 63);
+}
+
+// Writes v, which holds distinct positions << 32, ascending to `out`, followed by AboveAll. Short
+// lists by insertion; longer ones, which come in no useful order, by their positions' digits
+// above the smallest, least significant first, so that no comparison can be mispredicted.
+void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64_t>& out,
+                  std::vector<std::uint64_t>& scratch) {
+    out.resize(n + 1);
+    out[n] = AboveAll;
+    if (n <= 32) {
+        for (std::size_t k = 0; k < n; ++k) {
+            std::uint64_t moving = v[k];
+            std::size_t q = k;
+            for (; q > 0 && moving < out[q - 1]; --q)
+                out[q] = out[q - 1];
+            out[q] = moving;
+        }
+        return;
+    }
+    std::uint64_t low = v[0], high = v[0];
+    for (std::size_t k = 1; k < n; ++k) {
+        low = std::min(low, v[k]);
+        high = std::max(high, v[k]);
+    }
+    const std::uint64_t base = low >> 32 << 32;
+    const auto bits = static_cast<unsigned>(std::bit_width((high - base) >> 32));
+    const unsigned passes = std::max(1u, (bits + 7) / 8);
+    scratch.resize(n);
+    // The last pass must end in `out`.
+    std::uint64_t* to = passes % 2 == 1 ? out.data() : scratch.data();
+    std::uint64_t* other = passes % 2 == 1 ? scratch.data() : out.data();
+    const std::uint64_t* from = v;
+    for (unsigned pass = 0; pass < passes; ++pass) {
+        const unsigned shift = 32 + 8 * pass;
+        auto digitOf = [&](std::uint64_t e) {
+            return static_cast<std::uint32_t>((e - base) >> shift) & 0xff;
+        };
+        std::uint32_t count[257] = {};
+        for (std::size_t k = 0; k < n; ++k)
+            ++count[digitOf(from[k]) + 1];
+        for (std::uint32_t d = 1; d < 256; ++d)
+            count[d] += count[d - 1];
+        for (std::size_t k = 0; k < n; ++k)
+            to[count[digitOf(from[k])]++] = from[k];
+        from = to;
+        std::swap(to, other);
+    }
+}
+
+} // namespace
+
+SelectionReplay::Entries SelectionReplay::start(std::uint32_t first, std::uint32_t last,
+                                                std::uint32_t count) {
+    first_ = first;
+    last_ = last;
+    if (places_.size() <= count) places_.resize(std::size_t{count} + 1);
+    if (carried_.size() < count) carried_.resize(count);
+    groupStarts_.clear();
+    carriedStarts_.clear();
+    marks_.assign((last >> 6) + 1, 0);
+    if (at_.size() <= last) at_.resize(std::size_t{last} + 1);
+    return Entries(*this);
+}
+
+void SelectionReplay::Entries::startGroup() {
+    replay_.groupStarts_.push_back(entry_);
+    replay_.carriedStarts_.push_back(carriedCount_);
+    groupStart_ = entry_;
+}
+
+// Puts every carried member where it stands, to be carried on when the steps reach it.
+void SelectionReplay::markCarried(std::size_t groups) {
+    for (std::uint32_t g = 0; g < groups; ++g) {
+        landedEnd_[g] = carriedStarts_[g];
+        for (std::uint32_t k = carriedStarts_[g]; k < carriedStarts_[g + 1]; ++k) {
+            auto place = static_cast<std::uint32_t>(carried_[k] >> 32);
+            at_[place] = std::uint64_t{g} << 32 | static_cast<std::uint32_t>(carried_[k]);
+            Mark(marks_, place);
+        }
+    }
+}
+
+std::pair<std::uint32_t, std::uint32_t> SelectionReplay::middle(const Entries& entries) {
+    const std::size_t groups = groupStarts_.size();
+    groupStarts_.push_back(entries.entry_);
+    carriedStarts_.push_back(entries.carriedCount_);
+    landedEnd_.resize(groups);
+    landed_.resize(entries.carriedCount_);
+    markCarried(groups);
+    std::uint32_t lower = None, upper = None;
+    for (std::uint32_t g = 0; groupStarts_[g] <= last_; ++g) {
+        const std::uint32_t begin = groupStarts_[g], end = groupStarts_[g + 1];
+        const std::uint32_t stop = std::min(end, last_ + 1);
+        // The next group's first place stands in for the end of this group's unmoved members.
+        const std::uint32_t nextPlace = places_[end];
+        places_[end] = None;
+        assert(landedEnd_[g] == carriedStarts_[g + 1]); // every carried member has landed
+        GroupOrder order = orderOf(g), middle = order;
+        carryFrom(order, begin, stop);
+        if (first_ >= begin && first_ < stop)
+            lower = static_cast<std::uint32_t>(middle.at(first_ - begin));
+        if (last_ < stop) upper = static_cast<std::uint32_t>(middle.at(last_ - begin));
+        places_[end] = nextPlace;
+    }
+    return {lower, upper};
+}
+
+// The positions of the group's members, ascending, are those the group's steps take their members
+// from: the unmoved members by their places, merged with the carried ones where they landed.
+SelectionReplay::GroupOrder SelectionReplay::orderOf(std::uint32_t group) {
+    std::uint32_t landedBegin = carriedStarts_[group];
+    SortLandings(landed_.data() + landedBegin, landedEnd_[group] - landedBegin, sorted_, scratch_);
+    std::uint32_t firstUnmoved =
+        groupStarts_[group] + (carriedStarts_[group + 1] - carriedStarts_[group]);
+    return {places_.data() + firstUnmoved, groupStarts_[group + 1] - firstUnmoved, firstUnmoved,
+            sorted_.data()};
+}
+
+std::uint64_t SelectionReplay::GroupOrder::at(std::uint32_t k) {
+    // Landed member `taken` lies among the first k when it precedes the (k - taken)-th unmoved;
+    // past their ends both lists hold a value above every position. Between two queries one or
+    // two landed members are typical: those steps go without a branch.
+    auto precedes = [&] {
+        // Both tested at once: taken >= k only clamps the index to an end value.
+        return (taken < k) & (static_cast<std::uint32_t>(landed[taken] >> 32) <
+                              unmoved[std::min(k - taken - 1, unmovedCount)]);
+    };
+    bool more = precedes();
+    taken += more;
+    more = more & precedes();
+    taken += more;
+    if (more)
+        while (precedes())
+            ++taken;
+    std::uint32_t u = std::min(k - taken, unmovedCount);
+    std::uint64_t fromLanded = landed[taken];
+    std::uint64_t fromUnmoved = std::uint64_t{unmoved[u]} << 32 | (firstUnmoved + u);
+    return fromLanded < fromUnmoved ? fromLanded : fromUnmoved;
+}
+
+// Steps begin..stop-1 move each carried member standing at their positions to where the step's
+// member came from: into its group's landings once that lies at or behind the group's start,
+// else to be carried on by a later step.
+void SelectionReplay::carryFrom(GroupOrder& order, std::uint32_t begin, std::uint32_t stop) {
+    for (std::uint32_t w = begin >> 6; (w << 6) < stop; ++w) {
+        std::uint64_t low =
+            (w << 6) < begin ? ~std::uint64_t{0} << (begin & 63) : ~std::uint64_t{0};
+        for (std::uint64_t bits; (bits = marks_[w] & low) != 0;) {
+            std::uint32_t a = (w << 6) + static_cast<std::uint32_t>(std::countr_zero(bits));
+            if (a >= stop) return;
+            marks_[w] &= ~(std::uint64_t{1} << (a & 63));
+            std::uint64_t standing = at_[a];
+            auto group = static_cast<std::uint32_t>(standing >> 32);
+            auto to = static_cast<std::uint32_t>(order.at(a - begin) >> 32);
+            if (to >= groupStarts_[group]) {
+                landed_[landedEnd_[group]++] =
+                    std::uint64_t{to} << 32 | static_cast<std::uint32_t>(standing);
+            } else {
+                at_[to] = standing;
+                Mark(marks_, to);
+            }
+        }
+    }
+}
+
+} // namespace marovane
