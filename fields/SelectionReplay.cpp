@@ -63,44 +63,27 @@ void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64
 
 } // namespace
 
-SelectionReplay::Entries SelectionReplay::start(std::uint32_t first, std::uint32_t last,
-                                                std::uint32_t count) {
+void SelectionReplay::start(std::uint32_t first, std::uint32_t last, std::uint32_t count,
+                            std::uint32_t groups) {
     first_ = first;
     last_ = last;
     if (places_.size() <= count) places_.resize(std::size_t{count} + 1);
-    if (carried_.size() < count) carried_.resize(count);
-    groupStarts_.clear();
-    carriedStarts_.clear();
+    if (groupStarts_.size() <= groups) {
+        groupStarts_.resize(std::size_t{groups} + 1);
+        carriedStarts_.resize(std::size_t{groups} + 1);
+    }
     marks_.assign((last >> 6) + 1, 0);
     if (at_.size() <= last) at_.resize(std::size_t{last} + 1);
-    return Entries(*this);
 }
 
-void SelectionReplay::Entries::startGroup() {
-    replay_.groupStarts_.push_back(entry_);
-    replay_.carriedStarts_.push_back(carriedCount_);
-    groupStart_ = entry_;
-}
-
-// Puts every carried member where it stands, to be carried on when the steps reach it.
-void SelectionReplay::markCarried(std::size_t groups) {
-    for (std::uint32_t g = 0; g < groups; ++g) {
-        landedEnd_[g] = carriedStarts_[g];
-        for (std::uint32_t k = carriedStarts_[g]; k < carriedStarts_[g + 1]; ++k) {
-            auto place = static_cast<std::uint32_t>(carried_[k] >> 32);
-            at_[place] = std::uint64_t{g} << 32 | static_cast<std::uint32_t>(carried_[k]);
-            Mark(marks_, place);
-        }
-    }
-}
-
-std::pair<std::uint32_t, std::uint32_t> SelectionReplay::middle(const Entries& entries) {
-    const std::size_t groups = groupStarts_.size();
-    groupStarts_.push_back(entries.entry_);
-    carriedStarts_.push_back(entries.carriedCount_);
+std::pair<std::uint32_t, std::uint32_t>
+SelectionReplay::replay(std::uint32_t entries, std::uint32_t groups, std::uint32_t carried) {
+    groupStarts_[groups] = entries;
+    carriedStarts_[groups] = carried;
     landedEnd_.resize(groups);
-    landed_.resize(entries.carriedCount_);
-    markCarried(groups);
+    landed_.resize(carried);
+    for (std::uint32_t g = 0; g < groups; ++g)
+        landedEnd_[g] = carriedStarts_[g];
     std::uint32_t lower = None, upper = None;
     for (std::uint32_t g = 0; groupStarts_[g] <= last_; ++g) {
         const std::uint32_t begin = groupStarts_[g], end = groupStarts_[g + 1];
@@ -109,8 +92,9 @@ std::pair<std::uint32_t, std::uint32_t> SelectionReplay::middle(const Entries& e
         const std::uint32_t nextPlace = places_[end];
         places_[end] = None;
         assert(landedEnd_[g] == carriedStarts_[g + 1]); // every carried member has landed
-        GroupOrder order = orderOf(g), middle = order;
-        carryFrom(order, begin, stop);
+        GroupOrder middle = orderOf(g);
+        mergeOrder(middle, stop - begin);
+        carryFrom(begin, stop);
         if (first_ >= begin && first_ < stop)
             lower = static_cast<std::uint32_t>(middle.at(first_ - begin));
         if (last_ < stop) upper = static_cast<std::uint32_t>(middle.at(last_ - begin));
@@ -152,10 +136,27 @@ std::uint64_t SelectionReplay::GroupOrder::at(std::uint32_t k) {
     return fromLanded < fromUnmoved ? fromLanded : fromUnmoved;
 }
 
+// The first `count` positions of the order into merged_, without a branch: which list gives the
+// next one is a toss-up.
+void SelectionReplay::mergeOrder(const GroupOrder& order, std::uint32_t count) {
+    if (merged_.size() < count) merged_.resize(count);
+    std::uint32_t* out = merged_.data();
+    const std::uint32_t* unmoved = order.unmoved;
+    const std::uint64_t* landed = order.landed;
+    for (std::uint32_t k = 0, u = 0, l = 0; k < count; ++k) {
+        std::uint32_t fromUnmoved = unmoved[u];
+        auto fromLanded = static_cast<std::uint32_t>(landed[l] >> 32);
+        bool takeLanded = fromLanded < fromUnmoved;
+        out[k] = takeLanded ? fromLanded : fromUnmoved;
+        l += takeLanded;
+        u += !takeLanded;
+    }
+}
+
 // Steps begin..stop-1 move each carried member standing at their positions to where the step's
 // member came from: into its group's landings once that lies at or behind the group's start,
 // else to be carried on by a later step.
-void SelectionReplay::carryFrom(GroupOrder& order, std::uint32_t begin, std::uint32_t stop) {
+void SelectionReplay::carryFrom(std::uint32_t begin, std::uint32_t stop) {
     for (std::uint32_t w = begin >> 6; (w << 6) < stop; ++w) {
         std::uint64_t low =
             (w << 6) < begin ? ~std::uint64_t{0} << (begin & 63) : ~std::uint64_t{0};
@@ -165,7 +166,7 @@ void SelectionReplay::carryFrom(GroupOrder& order, std::uint32_t begin, std::uin
             marks_[w] &= ~(std::uint64_t{1} << (a & 63));
             std::uint64_t standing = at_[a];
             auto group = static_cast<std::uint32_t>(standing >> 32);
-            auto to = static_cast<std::uint32_t>(order.at(a - begin) >> 32);
+            std::uint32_t to = merged_[a - begin];
             if (to >= groupStarts_[group]) {
                 landed_[landedEnd_[group]++] =
                     std::uint64_t{to} << 32 | static_cast<std::uint32_t>(standing);

@@ -21,42 +21,48 @@ class SelectionReplay {
   public:
     static constexpr std::uint32_t None = 0xffffffff;
 
-    // Takes the entries, largest magnitude first, with their places (0-based positions) in the
-    // list. Within a group of equal magnitudes the places increase. Entries not added have
-    // smaller magnitudes: they never move by choice and only fill places.
-    class Entries {
-      public:
-        // `startsGroup` when its magnitude differs from the entry before.
-        void add(std::uint32_t place, bool startsGroup) {
-            if (startsGroup) startGroup();
-            places_[entry_] = place;
+    // The entries (numbered from 0 as given) at positions first <= last after the sort. `each`
+    // is called with a writer, add(place, startsGroup), and gives it the entries largest
+    // magnitude first, each with its place (0-based position) in the list and whether its
+    // magnitude differs from the entry before; within a group of equal magnitudes the places
+    // increase. Entries not given have smaller magnitudes: they never move by choice and only
+    // fill places. The entries must reach position `last`, with its whole group: `count` of them
+    // in at most `groups` groups.
+    template <class Each>
+    std::pair<std::uint32_t, std::uint32_t> middle(std::uint32_t first, std::uint32_t last,
+                                                   std::uint32_t count, std::uint32_t groups,
+                                                   Each each) {
+        start(first, last, count, groups);
+        std::uint32_t* places = places_.data();
+        std::uint32_t *groupStarts = groupStarts_.data(), *carriedStarts = carriedStarts_.data();
+        std::uint64_t *at = at_.data(), *marks = marks_.data();
+        // Plain locals, so that they stay in registers while the entries come.
+        std::uint32_t entry = 0, group = None, groupStart = 0, carried = 0;
+        each([&](std::uint32_t place, bool startsGroup) {
+            if (startsGroup) {
+                groupStarts[++group] = entry;
+                carriedStarts[group] = carried;
+                groupStart = entry;
+            }
+            places[entry] = place;
             // A member before its group's start is carried off by the steps of larger
-            // magnitudes; they come first in their group.
-            if (place < groupStart_)
-                carried_[carriedCount_++] = std::uint64_t{place} << 32 | entry_;
-            ++entry_;
-        }
-
-      private:
-        friend class SelectionReplay;
-        explicit Entries(SelectionReplay& replay)
-            : replay_(replay), places_(replay.places_.data()), carried_(replay.carried_.data()) {}
-        void startGroup();
-
-        SelectionReplay& replay_;
-        std::uint32_t* places_;
-        std::uint64_t* carried_;
-        std::uint32_t entry_ = 0, groupStart_ = 0, carriedCount_ = 0;
-    };
-
-    // Starts a list of `count` entries whose middle positions are first <= last; the entries
-    // must reach position `last`, with its whole group.
-    Entries start(std::uint32_t first, std::uint32_t last, std::uint32_t count);
-
-    // The entries (numbered from 0 as added) at positions first and last after the sort.
-    std::pair<std::uint32_t, std::uint32_t> middle(const Entries& entries);
+            // magnitudes; such members come first in their group. It stands where it is until
+            // the steps reach it.
+            if (place < groupStart) {
+                ++carried;
+                at[place] = std::uint64_t{group} << 32 | entry;
+                marks[place >> 6] |= std::uint64_t{1} << (place & 63);
+            }
+            ++entry;
+        });
+        return replay(entry, group + 1, carried);
+    }
 
   private:
+    void start(std::uint32_t first, std::uint32_t last, std::uint32_t count, std::uint32_t groups);
+    std::pair<std::uint32_t, std::uint32_t> replay(std::uint32_t entries, std::uint32_t groups,
+                                                   std::uint32_t carried);
+
     // A group's members in the order of their positions at its turn, for queries in ascending
     // order. Both lists end in a value above every position.
     struct GroupOrder {
@@ -68,18 +74,18 @@ class SelectionReplay {
         // The k-th position of the order << 32 | its entry.
         std::uint64_t at(std::uint32_t k);
     };
-    void markCarried(std::size_t groups);
     GroupOrder orderOf(std::uint32_t group);
-    void carryFrom(GroupOrder& order, std::uint32_t begin, std::uint32_t stop);
+    void mergeOrder(const GroupOrder& order, std::uint32_t count);
+    void carryFrom(std::uint32_t begin, std::uint32_t stop);
 
     std::uint32_t first_ = 0, last_ = 0;
     std::vector<std::uint32_t> places_;           // by entry, and room for an end value
     std::vector<std::uint32_t> groupStarts_;      // by group: its first entry; a last one ends them
-    std::vector<std::uint32_t> carriedStarts_;    // by group: its first in carried_; a last one
-    std::vector<std::uint64_t> carried_;          // place << 32 | entry of the members carried off
+    std::vector<std::uint32_t> carriedStarts_;    // by group: carried members before it; a total
     std::vector<std::uint32_t> landedEnd_;        // by group: the end of its landings so far
-    std::vector<std::uint64_t> landed_;           // position << 32 | entry, grouped like carried_
+    std::vector<std::uint64_t> landed_;           // position << 32 | entry, by group in turn
     std::vector<std::uint64_t> sorted_, scratch_; // the landings of the group in turn, ascending
+    std::vector<std::uint32_t> merged_;           // the positions of the group in turn, ascending
     std::vector<std::uint64_t> at_;               // by marked position: group << 32 | entry
     std::vector<std::uint64_t> marks_;            // positions where a carried member stands
 };

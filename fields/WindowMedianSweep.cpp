@@ -121,18 +121,20 @@ CompareVector WindowMedianSweep::replayed(const Window& w, int i, int j, std::ui
     placeColumns(w, i);
     const MagnitudeRanks& ranks = t_.ranks;
     const std::uint32_t end = ranks.groupEndOf(set_.kth(last));
-    SelectionReplay::Entries entries = replay_.start(first, last, set_.countBelow(end));
     const std::int32_t* base = base_.data() - w.firstColumn;
     const std::int32_t centreAbove = t_.counts.above(i, j);
-    std::uint32_t groupEnd = 0;
-    set_.forEachIn(0, end, [&](std::uint32_t r) {
-        MagnitudeRanks::Standing s = ranks.standing[r];
-        bool starts = r >= groupEnd;
-        if (starts) groupEnd = ranks.groupEndOf(r);
-        std::int32_t place = base[s.column] + s.above - (s.column == i && s.above > centreAbove);
-        entries.add(static_cast<std::uint32_t>(place), starts);
-    });
-    auto [lower, upper] = replay_.middle(entries);
+    auto [lower, upper] = replay_.middle(
+        first, last, set_.countBelow(end), ranks.groupOf[end - 1] + 1, [&](auto&& add) {
+            std::uint32_t groupEnd = 0;
+            set_.forEachIn(0, end, [&](std::uint32_t r) {
+                MagnitudeRanks::Standing s = ranks.standing[r];
+                bool starts = r >= groupEnd;
+                if (starts) groupEnd = ranks.groupEndOf(r);
+                add(static_cast<std::uint32_t>(base[s.column] + s.above -
+                                               (s.column == i && s.above > centreAbove)),
+                    starts);
+            });
+        });
     return fromPoints(ranks.pointOf[set_.kth(lower)], ranks.pointOf[set_.kth(upper)],
                       first == last);
 }

@@ -28,10 +28,10 @@ CompareVector ReplayedMedian(const std::vector<WindowVector>& list, SelectionRep
     std::uint32_t end = last + 1;
     while (end < ranked.size() && magnitude[ranked[end]] == magnitude[ranked[last]])
         ++end;
-    SelectionReplay::Entries entries = replay.start(first, last, end);
-    for (std::uint32_t r = 0; r < end; ++r)
-        entries.add(ranked[r], r == 0 || magnitude[ranked[r]] != magnitude[ranked[r - 1]]);
-    auto [lower, upper] = replay.middle(entries);
+    auto [lower, upper] = replay.middle(first, last, end, end, [&](auto&& add) {
+        for (std::uint32_t r = 0; r < end; ++r)
+            add(ranked[r], r == 0 || magnitude[ranked[r]] != magnitude[ranked[r - 1]]);
+    });
     const WindowVector &l = list[ranked[lower]], &u = list[ranked[upper]];
     if (first == last) return {u.x, u.y, magnitude[ranked[upper]], true};
     return {(l.x + u.x) / 2, (l.y + u.y) / 2,
