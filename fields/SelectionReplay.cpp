@@ -14,9 +14,38 @@ void Mark(std::vector<std::uint64_t>& marks, std::uint32_t position) {
     marks[position >> 6] |= std::uint64_t{1} << (position & 63);
 }
 
-// Writes v, which holds distinct positions << 32, ascending to `out`, followed by AboveAll. Short
-// lists by insertion; longer ones, which come in no useful order, by their positions' digits
-// above the smallest, least significant first, so that no comparison can be mispredicted.
+// Sorts the n values at `from`, distinct positions << 32 all at or above `base`, into `out` by
+// their positions' digits of Digit bits, least significant first, so that no comparison can be
+// mispredicted; `scratch` holds n values too.
+template <unsigned Digit>
+void RadixSort(const std::uint64_t* from, std::size_t n, std::uint64_t base, unsigned bits,
+               std::uint64_t* out, std::uint64_t* scratch) {
+    constexpr std::uint32_t Mask = (1u << Digit) - 1;
+    const unsigned passes = std::max(1u, (bits + Digit - 1) / Digit);
+    // The last pass must end in `out`.
+    std::uint64_t* to = passes % 2 == 1 ? out : scratch;
+    std::uint64_t* other = passes % 2 == 1 ? scratch : out;
+    for (unsigned pass = 0; pass < passes; ++pass) {
+        const unsigned shift = 32 + Digit * pass;
+        auto digitOf = [&](std::uint64_t e) {
+            return static_cast<std::uint32_t>((e - base) >> shift) & Mask;
+        };
+        std::uint32_t count[Mask + 2] = {};
+        for (std::size_t k = 0; k < n; ++k)
+            ++count[digitOf(from[k]) + 1];
+        for (std::uint32_t d = 1; d <= Mask; ++d)
+            count[d] += count[d - 1];
+        for (std::size_t k = 0; k < n; ++k)
+            to[count[digitOf(from[k])]++] = from[k];
+        from = to;
+        std::swap(to, other);
+    }
+}
+
+// Writes v, which holds distinct positions << 32, ascending to `out`, followed by AboveAll.
+// Short lists by insertion; longer ones, which come in no useful order, by the digits of their
+// positions above the smallest: of 8 bits, or 11 bits where a list is long enough that two
+// passes cost less than three.
 void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64_t>& out,
                   std::vector<std::uint64_t>& scratch) {
     out.resize(n + 1);
@@ -38,27 +67,11 @@ void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64
     }
     const std::uint64_t base = low >> 32 << 32;
     const auto bits = static_cast<unsigned>(std::bit_width((high - base) >> 32));
-    const unsigned passes = std::max(1u, (bits + 7) / 8);
     scratch.resize(n);
-    // The last pass must end in `out`.
-    std::uint64_t* to = passes % 2 == 1 ? out.data() : scratch.data();
-    std::uint64_t* other = passes % 2 == 1 ? scratch.data() : out.data();
-    const std::uint64_t* from = v;
-    for (unsigned pass = 0; pass < passes; ++pass) {
-        const unsigned shift = 32 + 8 * pass;
-        auto digitOf = [&](std::uint64_t e) {
-            return static_cast<std::uint32_t>((e - base) >> shift) & 0xff;
-        };
-        std::uint32_t count[257] = {};
-        for (std::size_t k = 0; k < n; ++k)
-            ++count[digitOf(from[k]) + 1];
-        for (std::uint32_t d = 1; d < 256; ++d)
-            count[d] += count[d - 1];
-        for (std::size_t k = 0; k < n; ++k)
-            to[count[digitOf(from[k])]++] = from[k];
-        from = to;
-        std::swap(to, other);
-    }
+    if (n >= 2048 && bits > 16 && bits <= 22)
+        RadixSort<11>(v, n, base, bits, out.data(), scratch.data());
+    else
+        RadixSort<8>(v, n, base, bits, out.data(), scratch.data());
 }
 
 } // namespace
