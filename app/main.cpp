@@ -1,7 +1,7 @@
 #include "fields/Program.h"
+#include "macro/qt/QtRunUi.h"
 #include "macro/qt/frmMain.h"
 #include "ui/qt/NumericLocale.h"
-#include "ui/qt/QtUi.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QTranslator translator;
     LoadGermanQtTexts(app, translator);
 
-    marovane::ui::QtUi ui;
+    marovane::QtRunUi ui;
     marovane::Program program(ui);
     marovane::frmMain window(program, CommandLine());
     ui.attach(program, &window, &window.statisticsProgress());

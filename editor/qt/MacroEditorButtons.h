@@ -5,26 +5,45 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <string>
+
+class QPushButton;
+class QWidget;
 
 namespace marovane {
 
-class frmMain;
+struct Program;
 class QtParameterDialogs;
+namespace ui {
+class DirListBox;
+}
+
+// What the buttons act on in the main window.
+struct MacroEditorControls {
+    QPushButton *cmdNewMacroEvent, *cmdEditMacroEvent, *cmdDeleteMacroEvent, *cmdMoveUp,
+        *cmdMoveDown;
+    QPushButton* cmdOk;        // takes the focus after a double click in the macro list
+    ui::DirListBox* Directory; // the folder that file choices in new commands start in
+    std::function<std::string()> helpFile;
+};
 
 class MacroEditorButtons : public QObject {
     Q_OBJECT
   public:
-    explicit MacroEditorButtons(frmMain& window);
+    MacroEditorButtons(Program& program, QWidget& window, MacroEditorControls controls);
     ~MacroEditorButtons() override;
 
     MacroEditor& editor() { return *editor_; }
     QtParameterDialogs& dialogs() { return *dialogs_; }
 
-  private:
+    // The macro list's mouse button released over it.
     void lstMacroList_MouseUp(Qt::MouseButton button);
 
-    frmMain& window_;
+  private:
+    Program& program_;
+    MacroEditorControls controls_;
     std::unique_ptr<QtParameterDialogs> dialogs_;
     std::unique_ptr<MacroEditor> editor_;
 };

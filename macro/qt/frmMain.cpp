@@ -87,7 +87,13 @@ frmMain::frmMain(Program& program, const std::string& commandLine, QWidget* pare
     setCentralWidget(central);
     buildMenus();
     connectHandlers();
-    (new MacroEditorButtons(*this))->setObjectName("macroEditor");
+    auto* editor =
+        new MacroEditorButtons(program_, *this,
+                               {cmdNewMacroEvent, cmdEditMacroEvent, cmdDeleteMacroEvent, cmdMoveUp,
+                                cmdMoveDown, cmdOk, Directory, [this] { return helpFile_; }});
+    editor->setObjectName("macroEditor");
+    connect(lstMacroList, &MacroListView::mouseReleased, editor,
+            &MacroEditorButtons::lstMacroList_MouseUp);
     resize(860, 560);
 
     // Form_Load
@@ -229,7 +235,10 @@ void frmMain::connectHandlers() {
     connect(mnuShowHelp, &QAction::triggered, this, &frmMain::mnuShowHelp_Click);
     connect(mnuHelpIndex, &QAction::triggered, this, &frmMain::mnuHelpIndex_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-    ConnectStatisticsMenu(*this);
+    ConnectStatisticsMenu(program_, *this,
+                          {mnuEditCollection, mnuAverage, mnuStdDeviation, mnuAvgUsAndVs,
+                           mnuAvgUsTimesVs, mnuTu, mnuDissipation},
+                          *Directory, *Files);
 }
 
 void frmMain::cmdOk_Click() {

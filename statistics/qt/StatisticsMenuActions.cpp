@@ -1,6 +1,5 @@
 #include "statistics/qt/StatisticsMenuActions.h"
 
-#include "macro/qt/frmMain.h"
 #include "statistics/StatisticsMenu.h"
 #include "statistics/qt/frmShowCollection.h"
 #include "ui/qt/DirListBox.h"
@@ -12,10 +11,10 @@ namespace marovane {
 
 namespace {
 
-void SetItemsEnabled(frmMain& window, bool enabled) {
+void SetItemsEnabled(const StatisticsMenuItems& items, bool enabled) {
     for (QAction* item :
-         {window.mnuEditCollection, window.mnuAverage, window.mnuStdDeviation, window.mnuAvgUsAndVs,
-          window.mnuAvgUsTimesVs, window.mnuTu, window.mnuDissipation})
+         {items.mnuEditCollection, items.mnuAverage, items.mnuStdDeviation, items.mnuAvgUsAndVs,
+          items.mnuAvgUsTimesVs, items.mnuTu, items.mnuDissipation})
         item->setEnabled(enabled);
 }
 
@@ -23,37 +22,42 @@ void SetItemsEnabled(frmMain& window, bool enabled) {
 // buffer until it ends: the menu's items are greyed meanwhile, so that none starts inside it.
 class ItemsLocked {
   public:
-    explicit ItemsLocked(frmMain& window) : window_(window) { SetItemsEnabled(window_, false); }
-    ~ItemsLocked() { SetItemsEnabled(window_, true); }
+    explicit ItemsLocked(const StatisticsMenuItems& items) : items_(items) {
+        SetItemsEnabled(items_, false);
+    }
+    ~ItemsLocked() { SetItemsEnabled(items_, true); }
     ItemsLocked(const ItemsLocked&) = delete;
     ItemsLocked& operator=(const ItemsLocked&) = delete;
 
   private:
-    frmMain& window_;
+    StatisticsMenuItems items_;
 };
-
-// mnuAverage_Click and its five siblings: the result shows in the file list at once.
-void ConnectComputation(frmMain& window, QAction* item, StatisticsCommand command) {
-    QObject::connect(item, &QAction::triggered, &window, [&window, command] {
-        ItemsLocked locked(window);
-        RunStatisticsCommand(window.program(), command, window.Directory->path(),
-                             [&window] { window.Files->refresh(); });
-    });
-}
 
 } // namespace
 
-void ConnectStatisticsMenu(frmMain& window) {
-    QObject::connect(window.mnuEditCollection, &QAction::triggered, &window, [&window] {
-        ShowCollectionViewer(window.program(), &window, window.Directory->path());
-    });
-    ConnectComputation(window, window.mnuAverage, StatisticsCommand::Average);
-    ConnectComputation(window, window.mnuStdDeviation, StatisticsCommand::StdDeviation);
-    ConnectComputation(window, window.mnuAvgUsAndVs, StatisticsCommand::AvgUsAndVs);
-    ConnectComputation(window, window.mnuAvgUsTimesVs, StatisticsCommand::AvgUsTimesVs);
-    ConnectComputation(window, window.mnuTu, StatisticsCommand::Tu);
-    ConnectComputation(window, window.mnuDissipation, StatisticsCommand::Dissipation);
-    SetItemsEnabled(window, true);
+void ConnectStatisticsMenu(Program& program, QWidget& window, const StatisticsMenuItems& items,
+                           ui::DirListBox& Directory, ui::FileListBox& Files) {
+    QObject::connect(items.mnuEditCollection, &QAction::triggered, &window,
+                     [&program, &window, &Directory] {
+                         ShowCollectionViewer(program, &window, Directory.path());
+                     });
+    // mnuAverage_Click and its five siblings: the result shows in the file list at once.
+    const std::pair<QAction*, StatisticsCommand> computations[] = {
+        {items.mnuAverage, StatisticsCommand::Average},
+        {items.mnuStdDeviation, StatisticsCommand::StdDeviation},
+        {items.mnuAvgUsAndVs, StatisticsCommand::AvgUsAndVs},
+        {items.mnuAvgUsTimesVs, StatisticsCommand::AvgUsTimesVs},
+        {items.mnuTu, StatisticsCommand::Tu},
+        {items.mnuDissipation, StatisticsCommand::Dissipation},
+    };
+    for (auto [item, command] : computations)
+        QObject::connect(item, &QAction::triggered, &window,
+                         [&program, &Directory, &Files, items, command] {
+                             ItemsLocked locked(items);
+                             RunStatisticsCommand(program, command, Directory.path(),
+                                                  [&Files] { Files.refresh(); });
+                         });
+    SetItemsEnabled(items, true);
 }
 
 } // namespace marovane

@@ -1,6 +1,7 @@
 #include "ui/qt/QtUi.h"
 
 #include "fields/Program.h"
+#include "macro/qt/QtRunUi.h"
 #include "macro/qt/frmShowLogFile.h"
 #include "macro/qt/frmShowProgress.h"
 #include "tests/gui/WindowTestSupport.h"
@@ -276,7 +277,7 @@ TEST(QtUiClock, CountsSecondsSinceMidnight) {
 }
 
 TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
-    QtUi ui;
+    QtRunUi ui;
     ProgressWindow& progress = ui.progressWindow();
     int questions = 0;
     bool answerYes = false;
@@ -310,7 +311,7 @@ TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
 }
 
 TEST(QtProgressWindow, FilledByTheRunLoopAndClosedWithoutQuestion) {
-    QtUi ui;
+    QtRunUi ui;
     ProgressWindow& progress = ui.progressWindow();
     int questions = 0;
     progress.show(8, [&] { return ++questions, true; });

@@ -3,7 +3,7 @@
 // while every window is real, a temporary folder, small field files, and modal dialogs driven
 // from a timer so that no test waits for a person.
 #include "fields/Program.h"
-#include "ui/qt/QtUi.h"
+#include "macro/qt/QtRunUi.h"
 
 #include <deque>
 #include <functional>
@@ -14,7 +14,7 @@ class QWidget;
 
 namespace marovane::test {
 
-class BoxQueueUi : public ui::QtUi {
+class BoxQueueUi : public QtRunUi {
   public:
     BoxQueueUi() { useNativeFileDialogs = false; }
     std::deque<ui::Answer> answers; // empty: the box's default button

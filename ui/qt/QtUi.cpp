@@ -1,9 +1,5 @@
 #include "ui/qt/QtUi.h"
 
-#include "fields/Program.h"
-#include "macro/ShowLogFile.h"
-#include "macro/qt/frmShowLogFile.h"
-#include "macro/qt/frmShowProgress.h"
 #include "ui/qt/LogDocument.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtText.h"
@@ -29,9 +25,31 @@ bool OpenWithDesktop(const std::string& helpFile) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
 }
 
+// A run's progress where no progress window belongs to the ui: nothing shows, and nobody closes
+// it.
+class NoProgressWindow : public ProgressWindow {
+  public:
+    void show(int, std::function<bool()>) override { open_ = true; }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    void setFileLabel(const std::string&) override {}
+    void setEventLabel(const std::string&) override {}
+    void setFrameCaption(const std::string& text) override { caption_ = text; }
+    std::string frameCaption() const override { return caption_; }
+    void setValue(int) override {}
+    bool isMinimised() const override { return false; }
+    void setTitle(const std::string&) override {}
+
+  private:
+    bool open_ = false;
+    std::string caption_;
+};
+
 } // namespace
 
-QtUi::QtUi() : noStatistics_(std::make_unique<NoStatisticsProgress>()) {
+QtUi::QtUi()
+    : noStatistics_(std::make_unique<NoStatisticsProgress>()),
+      noProgress_(std::make_unique<NoProgressWindow>()) {
     openHelpViewer = OpenWithDesktop;
 }
 
@@ -46,8 +64,7 @@ void QtUi::attach(Program& program, QWidget* mainWindow, StatisticsProgress* sta
 QWidget* QtUi::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
-    if (logWindow_) return logWindow_;
-    if (progress_.isOpen()) return progress_.window();
+    if (QWidget* run = shownRunWindow()) return run;
     return mainWindow_ && mainWindow_->isVisible() ? mainWindow_ : nullptr;
 }
 
@@ -68,10 +85,10 @@ bool QtUi::printLog(const LogView& log, bool selectionOnly) {
     QTextDocument own;
     const QTextDocument* document = &own;
     std::optional<QTextDocumentFragment> selection;
-    if (logWindow_) {
-        document = logWindow_->RichTextBox->document();
-        if (selectionOnly && logWindow_->hasSelection())
-            selection = logWindow_->RichTextBox->textCursor().selection();
+    if (const QTextEdit* shown = shownLogText()) {
+        document = shown->document();
+        if (selectionOnly && shown->textCursor().hasSelection())
+            selection = shown->textCursor().selection();
     } else {
         FillLogDocument(own, log);
     }
@@ -114,20 +131,11 @@ void QtUi::setMainWindowVisible(bool visible) {
     if (mainWindow_) mainWindow_->setVisible(visible);
 }
 
-void QtUi::showLogWindow(LogView& log) {
-    Program* program = program_;
-    frmShowLogFile window(
-        log,
-        [program] {
-            if (program) SaveLogFile(*program);
-        },
-        [program](bool hasSelection) {
-            if (program) PrintLogFile(*program, hasSelection);
-        });
-    logWindow_ = &window;
-    window.exec();
-    logWindow_ = nullptr;
+ProgressWindow& QtUi::progressWindow() {
+    return *noProgress_;
 }
+
+void QtUi::showLogWindow(LogView&) {}
 
 double QtUi::secondsSinceMidnight() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;

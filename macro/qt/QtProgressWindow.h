@@ -5,12 +5,10 @@
 #include <memory>
 
 namespace marovane {
+
 class frmShowProgress;
-}
 
-namespace marovane::ui {
-
-class QtProgressWindow : public ProgressWindow {
+class QtProgressWindow : public ui::ProgressWindow {
   public:
     QtProgressWindow();
     ~QtProgressWindow() override;
@@ -33,4 +31,4 @@ class QtProgressWindow : public ProgressWindow {
     std::unique_ptr<frmShowProgress> window_;
 };
 
-} // namespace marovane::ui
+} // namespace marovane

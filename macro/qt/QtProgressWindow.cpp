@@ -1,4 +1,4 @@
-#include "ui/qt/QtProgressWindow.h"
+#include "macro/qt/QtProgressWindow.h"
 
 #include "macro/qt/frmShowProgress.h"
 #include "ui/qt/QtText.h"
@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QProgressBar>
 
-namespace marovane::ui {
+namespace marovane {
+
+using ui::FromQt;
+using ui::ToQt;
 
 QtProgressWindow::QtProgressWindow() = default;
 QtProgressWindow::~QtProgressWindow() = default;
@@ -57,4 +60,4 @@ void QtProgressWindow::setTitle(const std::string& title) {
     if (window_) window_->setWindowTitle(ToQt(title));
 }
 
-} // namespace marovane::ui
+} // namespace marovane
