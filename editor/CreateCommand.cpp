@@ -6,7 +6,7 @@
 #include "editor/MacroEditor.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "macro/TrimBlanks.h"
+#include "fields/TrimBlanks.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "editor/MoveCommands.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "macro/TrimBlanks.h"
+#include "fields/TrimBlanks.h"
 
 namespace marovane {
 

@@ -3,7 +3,7 @@
 #include "fields/Additional.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "macro/TrimBlanks.h"
+#include "fields/TrimBlanks.h"
 
 #include <cstdint>
 

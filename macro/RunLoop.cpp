@@ -6,9 +6,9 @@
 #include "fields/NumberText.h"
 #include "fields/Program.h"
 #include "fields/Reports.h"
+#include "fields/TrimBlanks.h"
 #include "macro/Dispatch.h"
 #include "macro/EventText.h"
-#include "macro/TrimBlanks.h"
 
 #include <new>
 #include <string>

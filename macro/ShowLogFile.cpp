@@ -2,7 +2,7 @@
 
 #include "fields/FileIo.h"
 #include "fields/Program.h"
-#include "macro/TrimBlanks.h"
+#include "fields/TrimBlanks.h"
 #include "ui/RtfWriter.h"
 
 namespace marovane {

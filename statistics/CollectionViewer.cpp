@@ -5,7 +5,7 @@
 #include "fields/FileSize.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
-#include "macro/TrimBlanks.h"
+#include "fields/TrimBlanks.h"
 #include "statistics/Collection.h"
 #include "statistics/StatisticsMenu.h"
 

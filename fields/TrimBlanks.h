@@ -1,4 +1,5 @@
 #pragma once
+// Trimming of the blanks around a text, as the run, the editor and the viewer read their texts.
 #include <string>
 #include <string_view>
 
