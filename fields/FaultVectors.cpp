@@ -1,5 +1,6 @@
 #include "fields/FaultVectors.h"
 
+#include "fields/DirectionLimit.h"
 #include "fields/LocalMedians.h"
 #include "fields/LogFile.h"
 #include "fields/MagnitudeRanks.h"
@@ -92,30 +93,45 @@ bool MagnitudeDeviationHolds(double magnitude, const CompareVector& cmp, double 
 }
 
 bool DirectionDeviationHolds(double x, double y, double vectorMagnitude, const CompareVector& cmp,
-                             double degrees) {
+                             const DirectionLimit& limit) {
     double compareMagnitude = Magnitude(cmp.x, cmp.y);
     if (!(compareMagnitude > 0) || !(vectorMagnitude > 0) || !cmp.available) return true;
     double c = (cmp.y * y + cmp.x * x) / vectorMagnitude / compareMagnitude;
     if (!(std::fabs(c) <= 1)) return true; // rounding beyond the cosine's range
-    return ArcCos(c) / 3.141592654 * 180 > degrees;
+    return limit.exceeded(c);
 }
 
-bool IsFaulty(const FaultSearch& s, double x, double y, const CompareVector& cmp) {
-    int holding = 0;
-    double magnitude = Magnitude(x, y);
-    if (s.chkAbsDeviation) holding += MagnitudeDeviationHolds(magnitude, cmp, s.absDeviation);
-    if (s.chkDirDeviation) holding += DirectionDeviationHolds(x, y, magnitude, cmp, s.dirDeviation);
-    if (s.chkAbsInterval)
-        holding += IntervalHolds(magnitude, s.absIntOut, s.absIntMin, s.absIntMax);
-    if (s.chkXComp) holding += IntervalHolds(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax);
-    if (s.chkYComp) holding += IntervalHolds(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax);
-    return s.logicalOr ? holding > 0 : holding == s.enabledCount();
-}
+// The criteria of one search. Each is a pure test, so OR is settled by the first that holds and
+// AND by the first that fails.
+struct Criteria {
+    explicit Criteria(const FaultSearch& s) : s(s), direction(s.dirDeviation) {}
+
+    bool faulty(double x, double y, double magnitude, const CompareVector& cmp) const {
+        const bool settles = s.logicalOr;
+        if (s.chkAbsDeviation && MagnitudeDeviationHolds(magnitude, cmp, s.absDeviation) == settles)
+            return settles;
+        if (s.chkDirDeviation &&
+            DirectionDeviationHolds(x, y, magnitude, cmp, direction) == settles)
+            return settles;
+        if (s.chkAbsInterval &&
+            IntervalHolds(magnitude, s.absIntOut, s.absIntMin, s.absIntMax) == settles)
+            return settles;
+        if (s.chkXComp && IntervalHolds(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax) == settles)
+            return settles;
+        if (s.chkYComp && IntervalHolds(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax) == settles)
+            return settles;
+        return !settles;
+    }
+
+    const FaultSearch& s;
+    DirectionLimit direction;
+};
 
 // Marks every faulty vector with StatusFaultMark, so that later points still see it as valid.
 // The local medians are found for all points first: the marks do not change which neighbours
 // are valid.
 void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
+    const Criteria criteria(s);
     bool needed = s.needsCompareVector();
     std::vector<CompareVector> medians;
     if (needed && s.compareVectorType == CompareLocalMedian)
@@ -127,7 +143,8 @@ void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) 
                 cmp = LocalMean(f, WindowAround(f, s.windowX, s.windowY, i, j), i, j);
             else if (needed && s.compareVectorType == CompareLocalMedian)
                 cmp = medians[GridIndex(f, i, j)];
-            if (IsFaulty(s, f.CompX(i, j), f.CompY(i, j), cmp)) f.VecStatus(i, j) = StatusFaultMark;
+            double x = f.CompX(i, j), y = f.CompY(i, j);
+            if (criteria.faulty(x, y, Magnitude(x, y), cmp)) f.VecStatus(i, j) = StatusFaultMark;
         }
     }
 }
