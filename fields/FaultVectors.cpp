@@ -8,6 +8,7 @@
 #include "fields/Program.h"
 #include "fields/RunError.h"
 #include "fields/SearchWindow.h"
+#include "fields/SmallWindowMedians.h"
 
 #include <cmath>
 #include <string>
@@ -127,15 +128,34 @@ struct Criteria {
     DirectionLimit direction;
 };
 
-// Marks every faulty vector with StatusFaultMark, so that later points still see it as valid.
-// The local medians are found for all points first: the marks do not change which neighbours
-// are valid.
+// Every point's test depends only on the field as the search found it, since a mark keeps its
+// vector valid for the points after it: the points may go in any order, here in memory order,
+// with each small window's median found on the way.
+void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
+    SmallWindowMedians windows(f, s.windowX, s.windowY);
+    std::int32_t* status = f.VecStatus.data();
+    const double *x = f.CompX.data(), *y = f.CompY.data();
+    for (int j = 1; j <= f.RowCount; ++j)
+        for (int i = 1; i <= f.ColumnCount; ++i) {
+            const std::size_t point = GridIndex(f, i, j);
+            if (status[point] < 1) continue;
+            if (criteria.faulty(x[point], y[point], windows.magnitude(i, j),
+                                windows.at(i, j, point)))
+                status[point] = StatusFaultMark;
+        }
+}
+
+// Marks every faulty vector with StatusFaultMark. Large windows' medians are found for all points
+// first.
 void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
     const Criteria criteria(s);
     bool needed = s.needsCompareVector();
     std::vector<CompareVector> medians;
-    if (needed && s.compareVectorType == CompareLocalMedian)
-        medians = LocalMedians(f, s.windowX, s.windowY);
+    if (needed && s.compareVectorType == CompareLocalMedian) {
+        MedianPlan plan = PlanLocalMedians(f, s.windowX, s.windowY);
+        if (!plan.sliding) return MarkBySmallWindowMedians(f, s, criteria);
+        medians = LocalMedians(f, s.windowX, s.windowY, plan);
+    }
     for (int i = 1; i <= f.ColumnCount; ++i) {
         for (int j = 1; j <= f.RowCount; ++j) {
             if (f.VecStatus(i, j) < 1) continue;

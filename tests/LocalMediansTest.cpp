@@ -109,9 +109,13 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
     struct Size {
         int columns, rows;
     };
-    const Size sizes[] = {{23, 17}, {1, 31}, {31, 1}, {9, 40}, {2, 2}, {1, 1}};
+    const Size sizes[] = {{23, 17}, {1, 31}, {31, 1}, {9, 40}, {2, 2}, {1, 1}, {2, 9}, {3, 3}};
     const std::pair<std::int32_t, std::int32_t> halves[] = {{0, 0},
                                                             {1, 1},
+                                                            {1, 0},
+                                                            {0, 4},
+                                                            {4, 0},
+                                                            {2, 0},
                                                             {2, 1},
                                                             {0, 5},
                                                             {5, 0},
