@@ -10,6 +10,7 @@
 #include "fields/SearchWindow.h"
 #include "fields/SmallWindowMedians.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,20 +130,23 @@ struct Criteria {
 };
 
 // Every point's test depends only on the field as the search found it, since a mark keeps its
-// vector valid for the points after it: the points may go in any order, here in memory order,
-// with each small window's median found on the way.
+// vector valid for the points after it: the points may go in any order. Here they go row by row
+// in memory order, the medians of a row first and then its tests.
 void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
     SmallWindowMedians windows(f, s.windowX, s.windowY);
+    std::vector<CompareVector> row(static_cast<std::size_t>(std::max(0, f.ColumnCount)));
     std::int32_t* status = f.VecStatus.data();
     const double *x = f.CompX.data(), *y = f.CompY.data();
-    for (int j = 1; j <= f.RowCount; ++j)
+    for (int j = 1; j <= f.RowCount; ++j) {
+        windows.row(j, row.data());
+        const std::size_t first = GridIndex(f, 1, j);
         for (int i = 1; i <= f.ColumnCount; ++i) {
-            const std::size_t point = GridIndex(f, i, j);
-            if (status[point] < 1) continue;
-            if (criteria.faulty(x[point], y[point], windows.magnitude(i, j),
-                                windows.at(i, j, point)))
+            const std::size_t point = first + static_cast<std::size_t>(i - 1);
+            if (status[point] >= 1 &&
+                criteria.faulty(x[point], y[point], windows.magnitude(i, j), row[i - 1]))
                 status[point] = StatusFaultMark;
         }
+    }
 }
 
 // Marks every faulty vector with StatusFaultMark. Large windows' medians are found for all points

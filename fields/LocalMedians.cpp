@@ -23,10 +23,7 @@ void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
                    std::vector<CompareVector>& medians) {
     SmallWindowMedians windows(f, halfX, halfY);
     for (int j = 1; j <= f.RowCount; ++j)
-        for (int i = 1; i <= f.ColumnCount; ++i) {
-            const std::size_t point = GridIndex(f, i, j);
-            if (f.VecStatus(i, j) >= 1) medians[point] = windows.at(i, j, point);
-        }
+        windows.row(j, medians.data() + GridIndex(f, 1, j));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fields/SmallWindowMedians.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -36,17 +37,17 @@ template <class Entry> CompareVector SortedMiddle(Entry* list, std::size_t c) {
     return MiddleOf(list[c / 2 - (c % 2 == 0)], list[c / 2], c);
 }
 
-// Two lanes of doubles and of counts for the vector units (GCC and Clang vector extensions);
-// comparing two DoublePairs gives -1 in each lane where the comparison holds, else 0.
-using DoublePair = double __attribute__((vector_size(16)));
-using CountPair = std::int64_t __attribute__((vector_size(16)));
-using HalfCounts = std::int32_t __attribute__((vector_size(16)));
+// Four lanes of floats and of counts for the vector units (GCC and Clang vector extensions);
+// comparing two KeyQuads gives -1 in each lane where the comparison holds, else 0.
+using KeyQuad = float __attribute__((vector_size(16)));
+using CountQuad = std::int32_t __attribute__((vector_size(16)));
 
-// The place among eight of the count `rank` in one of a CountPair's lanes, 0 where none. The
-// counts are small, so their upper halves are 0 and a comparison of 32-bit halves (one SSE2
-// instruction) tells equality of the lower ones; the places keep their upper halves 0.
-CountPair PlaceOf(CountPair count, CountPair rank, CountPair places) {
-    return places & CountPair(HalfCounts(count) == HalfCounts(rank));
+// The sum of the four lanes, each from 0 to 2^16.
+std::int32_t LaneSum(CountQuad quad) {
+    using CountPair = std::int64_t __attribute__((vector_size(16)));
+    const CountPair pairs = CountPair(quad); // the same bits; no carry crosses 32 bits
+    const std::int64_t sum = pairs[0] + pairs[1];
+    return static_cast<std::int32_t>((sum & 0xffffffff) + (sum >> 32));
 }
 
 // The number of listed magnitudes among eight and the places of the two middle ones (lower and
@@ -55,43 +56,53 @@ struct Middle {
     std::size_t count, lower, upper;
 };
 
-// The middle of eight magnitudes, unlisted places -infinity, in any order. With all listed
-// magnitudes distinct and none NaN the selection sort orders them fully, largest first, so an
-// entry's position is the number of larger magnitudes. Then the larger pairs number
-// c (c - 1) / 2 among the c listed places, and each unlisted place counts all c; a tie or a NaN
-// lowers that sum, and such lists are left to the sort (false).
-bool CountedMiddle(const DoublePair (&m)[4], Middle& middle) {
-    CountPair larger0 = {}, larger1 = {}, larger2 = {}, larger3 = {};
-    auto countAbove = [&](double other) {
-        const DoublePair others = {other, other};
-        larger0 -= others > m[0];
-        larger1 -= others > m[1];
-        larger2 -= others > m[2];
-        larger3 -= others > m[3];
+// The middle of eight listed magnitudes by their keys, unlisted places -infinity, in any order.
+// With all listed keys distinct and none NaN, so are the magnitudes, in the same order, and the
+// selection sort orders them fully, largest first: an entry's position is the number of larger
+// keys. Then the larger pairs number c (c - 1) / 2 among the c listed places, and each unlisted
+// place counts all c; a tie or a NaN lowers that sum, and such lists are left to the sort
+// (false).
+bool CountedMiddle(const KeyQuad (&key)[2], Middle& middle) {
+    CountQuad larger0 = {}, larger1 = {};
+    auto countAbove = [&](float other) {
+        const KeyQuad others = {other, other, other, other};
+        larger0 -= others > key[0];
+        larger1 -= others > key[1];
     };
-    for (const DoublePair& pair : m) { // the same compares for every list: no branches
-        countAbove(pair[0]);
-        countAbove(pair[1]);
+    for (const KeyQuad& quad : key) { // the same compares for every list: no branches
+        countAbove(quad[0]);
+        countAbove(quad[1]);
+        countAbove(quad[2]);
+        countAbove(quad[3]);
     }
-    const DoublePair unlisted = {Unlisted, Unlisted};
-    const CountPair listed =
-        -((m[0] != unlisted) + (m[1] != unlisted) + (m[2] != unlisted) + (m[3] != unlisted));
-    const CountPair pairs = larger0 + larger1 + larger2 + larger3;
-    const std::int64_t c = listed[0] + listed[1], n = Counted;
-    if (pairs[0] + pairs[1] != c * (c - 1) / 2 + (n - c) * c) return false;
+    const float u = -std::numeric_limits<float>::infinity();
+    const KeyQuad unlisted = {u, u, u, u};
+    const CountQuad listed = -((key[0] != unlisted) + (key[1] != unlisted));
+    // Counts stay below 256: the larger pairs and the listed places (times 256) go in one sum.
+    const std::int32_t sums = LaneSum(larger0 + larger1 + (listed << 8));
+    const std::int32_t c = sums >> 8, n = Counted;
+    if ((sums & 255) != c * (c - 1) / 2 + (n - c) * c) return false;
     // An unlisted place counts c larger entries, never the count of a middle one.
-    const CountPair upper = {c / 2, c / 2}, lower = upper - 1;
-    const CountPair places0 = {0, 1}, places1 = {2, 3}, places2 = {4, 5}, places3 = {6, 7};
-    const CountPair atLower = PlaceOf(larger0, lower, places0) | PlaceOf(larger1, lower, places1) |
-                              PlaceOf(larger2, lower, places2) | PlaceOf(larger3, lower, places3);
-    const CountPair atUpper = PlaceOf(larger0, upper, places0) | PlaceOf(larger1, upper, places1) |
-                              PlaceOf(larger2, upper, places2) | PlaceOf(larger3, upper, places3);
+    const CountQuad upper = {c / 2, c / 2, c / 2, c / 2}, lower = upper - 1;
+    const CountQuad places0 = {0, 1, 2, 3}, places1 = {4, 5, 6, 7};
+    const std::int32_t places =
+        LaneSum((places0 & (larger0 == lower)) | (places1 & (larger1 == lower)) |
+                (places0 & (larger0 == upper)) << 8 | (places1 & (larger1 == upper)) << 8);
     // An odd count has one middle entry, the upper one.
-    const std::size_t upperPlace = static_cast<std::size_t>(atUpper[0] | atUpper[1]);
-    middle = {static_cast<std::size_t>(c),
-              c % 2 == 1 ? upperPlace : static_cast<std::size_t>(atLower[0] | atLower[1]),
-              upperPlace};
+    const std::int32_t atUpper = places >> 8, atLower = c % 2 == 1 ? atUpper : places & 255;
+    middle = {static_cast<std::size_t>(c), static_cast<std::size_t>(atLower),
+              static_cast<std::size_t>(atUpper)};
     return true;
+}
+
+// A float key of a magnitude that never orders two magnitudes the other way round: rounding to
+// float keeps the order or makes a tie, and so does infinity for every magnitude beyond the float
+// range. NaN is kept.
+float KeyOf(double magnitude) {
+    if (magnitude > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (std::isnan(magnitude)) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(magnitude);
 }
 
 // How far a window reaches beyond its point along one axis and can still meet the grid.
@@ -105,7 +116,8 @@ SmallWindowMedians::SmallWindowMedians(const VectorField& f, std::int32_t halfX,
     : f_(f), borderX_(Border(halfX, f.ColumnCount)), borderY_(Border(halfY, f.RowCount)),
       width_(static_cast<std::size_t>(std::max(0, f.ColumnCount)) + 2 * borderX_),
       listed_(width_ * (static_cast<std::size_t>(std::max(0, f.RowCount)) + 2 * borderY_),
-              Unlisted) {
+              Unlisted),
+      keys_(listed_.size(), -std::numeric_limits<float>::infinity()) {
     if (halfX >= 0 && halfY >= 0)
         for (int n = -borderX_; n <= borderX_; ++n)
             for (int m = -borderY_; m <= borderY_; ++m)
@@ -114,33 +126,55 @@ SmallWindowMedians::SmallWindowMedians(const VectorField& f, std::int32_t halfX,
                     gridOffsets_.push_back(n + std::ptrdiff_t(m) * f.ColumnCount);
                 }
     list_.resize(listedOffsets_.size());
+    using W = SmallWindowMedians;
+    constexpr Row byCount[] = {&W::countedRow<0>, &W::countedRow<1>, &W::countedRow<2>,
+                               &W::countedRow<3>, &W::countedRow<4>, &W::countedRow<5>,
+                               &W::countedRow<6>, &W::countedRow<7>, &W::countedRow<8>};
+    row_ = listedOffsets_.size() <= Counted ? byCount[listedOffsets_.size()] : &W::sortedRow;
     for (int j = 1; j <= f.RowCount; ++j)
         for (int i = 1; i <= f.ColumnCount; ++i)
-            if (IsValidStatus(f.VecStatus(i, j)))
-                listed_[listedIndex(i, j)] = Magnitude(f.CompX(i, j), f.CompY(i, j));
+            if (IsValidStatus(f.VecStatus(i, j))) {
+                const std::size_t k = listedIndex(i, j);
+                listed_[k] = Magnitude(f.CompX(i, j), f.CompY(i, j));
+                keys_[k] = KeyOf(listed_[k]);
+            }
 }
 
-CompareVector SmallWindowMedians::at(int i, int j, std::size_t point) {
-    std::size_t listed = listedIndex(i, j);
-    return listedOffsets_.size() <= Counted ? counted(listed, point) : sorted(listed, point);
+// Ranked by counting, unless ties or NaN need the sort.
+template <std::size_t Listed> void SmallWindowMedians::countedRow(int j, CompareVector* medians) {
+    static_assert(Listed <= Counted);
+    const std::int32_t* status = f_.VecStatus.data() + rowStart(j);
+    const std::ptrdiff_t *offsets = listedOffsets_.data(), *gridOffsets = gridOffsets_.data();
+    const double *x = f_.CompX.data(), *y = f_.CompY.data();
+    for (int i = 1; i <= f_.ColumnCount; ++i) {
+        if (status[i - 1] < 1) continue;
+        const std::size_t listed = listedIndex(i, j), point = rowStart(j) + (i - 1);
+        const float* keys = keys_.data() + listed;
+        auto key = [&](std::size_t k) {
+            return k < Listed ? keys[offsets[k]] : -std::numeric_limits<float>::infinity();
+        };
+        const KeyQuad quads[2] = {{key(0), key(1), key(2), key(3)},
+                                  {key(4), key(5), key(6), key(7)}};
+        Middle middle;
+        CompareVector& median = medians[i - 1];
+        if (!CountedMiddle(quads, middle))
+            median = sorted(listed, point);
+        else if (middle.count == 0)
+            median = {};
+        else {
+            auto entry = [&](std::size_t k) {
+                std::size_t q = point + gridOffsets[k];
+                return Neighbour{listed_[listed + offsets[k]], x[q], y[q]};
+            };
+            median = MiddleOf(entry(middle.lower), entry(middle.upper), middle.count);
+        }
+    }
 }
 
-// Up to eight neighbours: ranked by counting, unless ties or NaN need the sort.
-CompareVector SmallWindowMedians::counted(std::size_t listed, std::size_t point) {
-    const double* magnitudes = listed_.data() + listed;
-    const std::ptrdiff_t* offsets = listedOffsets_.data();
-    const std::size_t count = listedOffsets_.size();
-    auto slot = [&](std::size_t k) { return k < count ? magnitudes[offsets[k]] : Unlisted; };
-    const DoublePair m[4] = {
-        {slot(0), slot(1)}, {slot(2), slot(3)}, {slot(4), slot(5)}, {slot(6), slot(7)}};
-    Middle middle;
-    if (!CountedMiddle(m, middle)) return sorted(listed, point);
-    if (middle.count == 0) return {};
-    auto entry = [&](std::size_t k) {
-        std::size_t q = point + gridOffsets_[k];
-        return Neighbour{magnitudes[offsets[k]], f_.CompX.data()[q], f_.CompY.data()[q]};
-    };
-    return MiddleOf(entry(middle.lower), entry(middle.upper), middle.count);
+void SmallWindowMedians::sortedRow(int j, CompareVector* medians) {
+    const std::int32_t* status = f_.VecStatus.data() + rowStart(j);
+    for (int i = 1; i <= f_.ColumnCount; ++i)
+        if (status[i - 1] >= 1) medians[i - 1] = sorted(listedIndex(i, j), rowStart(j) + (i - 1));
 }
 
 CompareVector SmallWindowMedians::sorted(std::size_t listed, std::size_t point) {

@@ -104,6 +104,10 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
         {"mostly zero vectors", {{0, 0, 0, 3, 4}, 60, 5, 0, 0}},
         {"one value", {{2}, 0, 30, 10, 10}},
         {"NaN and infinity", {{3, 4, nan, inf, -inf, 0}, 5, 5, 5, 0}},
+        // distinct magnitudes that are equal as floats: near 1, beyond the float range, below it
+        {"equal as floats", {{1, 1 + 0x1p-30, 1 + 0x1p-29, 1 - 0x1p-31, -1, 0x1p-40}, 0, 5, 0, 0}},
+        {"beyond the float range", {{1e100, 2e100, -3e100, 5e40, 1}, 0, 5, 0, 0}},
+        {"below the float range", {{1e-50, 2e-50, -3e-50, 1e-46}, 0, 5, 0, 0}},
         {"continuous", {{}, 0, 10, 0, 0}},
     };
     struct Size {
