@@ -1,6 +1,7 @@
 #include "fields/SmallWindowMedians.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,8 +11,13 @@ namespace marovane {
 namespace {
 
 constexpr double Unlisted = -std::numeric_limits<double>::infinity();
-// Windows of up to this many neighbours are ranked by counting.
-constexpr std::size_t Counted = 8;
+// Windows of up to this many neighbours (a 5 x 5 window) are ranked by counting.
+constexpr std::size_t Counted = 24;
+// Quads of keys for a window of `listed` neighbours: two at least, so that 3 x 3 windows and the
+// shorter ones share the code.
+constexpr std::size_t QuadsFor(std::size_t listed) {
+    return listed <= 8 ? 2 : (listed + 3) / 4;
+}
 
 template <class Entry>
 CompareVector MiddleOf(const Entry& lower, const Entry& upper, std::size_t c) {
@@ -50,46 +56,48 @@ std::int32_t LaneSum(CountQuad quad) {
     return static_cast<std::int32_t>((sum & 0xffffffff) + (sum >> 32));
 }
 
-// The number of listed magnitudes among eight and the places of the two middle ones (lower and
-// upper alike for an odd count).
+// The number of listed magnitudes and the places of the two middle ones (lower and upper alike
+// for an odd count).
 struct Middle {
     std::size_t count, lower, upper;
 };
 
-// The middle of eight listed magnitudes by their keys, unlisted places -infinity, in any order.
-// With all listed keys distinct and none NaN, so are the magnitudes, in the same order, and the
-// selection sort orders them fully, largest first: an entry's position is the number of larger
-// keys. Then the larger pairs number c (c - 1) / 2 among the c listed places, and each unlisted
-// place counts all c; a tie or a NaN lowers that sum, and such lists are left to the sort
-// (false).
-bool CountedMiddle(const KeyQuad (&key)[2], Middle& middle) {
-    CountQuad larger0 = {}, larger1 = {};
-    auto countAbove = [&](float other) {
-        const KeyQuad others = {other, other, other, other};
-        larger0 -= others > key[0];
-        larger1 -= others > key[1];
-    };
-    for (const KeyQuad& quad : key) { // the same compares for every list: no branches
-        countAbove(quad[0]);
-        countAbove(quad[1]);
-        countAbove(quad[2]);
-        countAbove(quad[3]);
-    }
+// The middle of the listed magnitudes by their keys, four to a quad, unlisted places -infinity,
+// in any order. With all listed keys distinct and none NaN, so are the magnitudes, in the same
+// order, and the selection sort orders them fully, largest first: an entry's position is the
+// number of larger keys. Then the larger pairs number c (c - 1) / 2 among the c listed places,
+// and each unlisted place counts all c; a tie or a NaN lowers that sum, and such lists are left
+// to the sort (false).
+template <std::size_t Quads>
+bool CountedMiddle(const std::array<KeyQuad, Quads>& key, Middle& middle) {
+    std::array<CountQuad, Quads> larger = {};
+    for (const KeyQuad& quad : key) // the same compares for every list: no branches
+        for (int lane = 0; lane < 4; ++lane) {
+            const float other = quad[lane];
+            const KeyQuad others = {other, other, other, other};
+            for (std::size_t q = 0; q < Quads; ++q)
+                larger[q] -= others > key[q];
+        }
     const float u = -std::numeric_limits<float>::infinity();
     const KeyQuad unlisted = {u, u, u, u};
-    const CountQuad listed = -((key[0] != unlisted) + (key[1] != unlisted));
-    // Counts stay below 256: the larger pairs and the listed places (times 256) go in one sum.
-    const std::int32_t sums = LaneSum(larger0 + larger1 + (listed << 8));
-    const std::int32_t c = sums >> 8, n = Counted;
-    if ((sums & 255) != c * (c - 1) / 2 + (n - c) * c) return false;
+    // Counts stay below 1024: the larger pairs and the listed places (times 1024) go in one sum.
+    CountQuad sum = {};
+    for (std::size_t q = 0; q < Quads; ++q)
+        sum += larger[q] - ((key[q] != unlisted) << 10);
+    const std::int32_t sums = LaneSum(sum);
+    const std::int32_t c = sums >> 10, n = 4 * Quads;
+    if ((sums & 1023) != c * (c - 1) / 2 + (n - c) * c) return false;
     // An unlisted place counts c larger entries, never the count of a middle one.
     const CountQuad upper = {c / 2, c / 2, c / 2, c / 2}, lower = upper - 1;
-    const CountQuad places0 = {0, 1, 2, 3}, places1 = {4, 5, 6, 7};
-    const std::int32_t places =
-        LaneSum((places0 & (larger0 == lower)) | (places1 & (larger1 == lower)) |
-                (places0 & (larger0 == upper)) << 8 | (places1 & (larger1 == upper)) << 8);
+    CountQuad places = {};
+    for (std::size_t q = 0; q < Quads; ++q) {
+        const std::int32_t first = static_cast<std::int32_t>(4 * q);
+        const CountQuad place = {first, first + 1, first + 2, first + 3};
+        places |= (place & (larger[q] == lower)) | (place & (larger[q] == upper)) << 8;
+    }
+    const std::int32_t at = LaneSum(places);
     // An odd count has one middle entry, the upper one.
-    const std::int32_t atUpper = places >> 8, atLower = c % 2 == 1 ? atUpper : places & 255;
+    const std::int32_t atUpper = at >> 8, atLower = c % 2 == 1 ? atUpper : at & 255;
     middle = {static_cast<std::size_t>(c), static_cast<std::size_t>(atLower),
               static_cast<std::size_t>(atUpper)};
     return true;
@@ -127,9 +135,10 @@ SmallWindowMedians::SmallWindowMedians(const VectorField& f, std::int32_t halfX,
                 }
     list_.resize(listedOffsets_.size());
     using W = SmallWindowMedians;
-    constexpr Row byCount[] = {&W::countedRow<0>, &W::countedRow<1>, &W::countedRow<2>,
-                               &W::countedRow<3>, &W::countedRow<4>, &W::countedRow<5>,
-                               &W::countedRow<6>, &W::countedRow<7>, &W::countedRow<8>};
+    constexpr auto byCount = []<std::size_t... Listed>(std::index_sequence<Listed...>) {
+        return std::array<Row, sizeof...(Listed)>{&W::countedRow<Listed>...};
+    }
+    (std::make_index_sequence<Counted + 1>());
     row_ = listedOffsets_.size() <= Counted ? byCount[listedOffsets_.size()] : &W::sortedRow;
     for (int j = 1; j <= f.RowCount; ++j)
         for (int i = 1; i <= f.ColumnCount; ++i)
@@ -153,8 +162,9 @@ template <std::size_t Listed> void SmallWindowMedians::countedRow(int j, Compare
         auto key = [&](std::size_t k) {
             return k < Listed ? keys[offsets[k]] : -std::numeric_limits<float>::infinity();
         };
-        const KeyQuad quads[2] = {{key(0), key(1), key(2), key(3)},
-                                  {key(4), key(5), key(6), key(7)}};
+        std::array<KeyQuad, QuadsFor(Listed)> quads;
+        for (std::size_t q = 0; q < quads.size(); ++q)
+            quads[q] = KeyQuad{key(4 * q), key(4 * q + 1), key(4 * q + 2), key(4 * q + 3)};
         Middle middle;
         CompareVector& median = medians[i - 1];
         if (!CountedMiddle(quads, middle))

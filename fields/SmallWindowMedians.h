@@ -31,7 +31,7 @@ class SmallWindowMedians {
     std::size_t rowStart(int j) const {
         return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(f_.ColumnCount);
     }
-    // The medians of row j: counted for windows of Listed neighbours (up to eight), else sorted.
+    // The medians of row j: counted for windows of Listed neighbours (up to 24), else sorted.
     template <std::size_t Listed> void countedRow(int j, CompareVector* medians);
     void sortedRow(int j, CompareVector* medians);
     // The median at index `listed` in listed_ and `point` in the grid, by the selection sort.

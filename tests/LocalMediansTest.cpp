@@ -155,9 +155,9 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
                            20240611);
 }
 
-// Windows of up to eight neighbours are ranked by float keys of the magnitudes: the same medians
-// also where distinct magnitudes are equal as floats (near 1, beyond the float range, below it),
-// and on grids narrower than the window.
+// Windows of up to 24 neighbours (5 x 5) are ranked by float keys of the magnitudes: the same
+// medians also where distinct magnitudes are equal as floats (near 1, beyond the float range,
+// below it), and on grids narrower than the window.
 TEST(LocalMedians, ShortWindowsEqualThePointByPointSelection) {
     std::vector<TiedCase> cases = TiedCases();
     cases.push_back(
@@ -165,7 +165,20 @@ TEST(LocalMedians, ShortWindowsEqualThePointByPointSelection) {
     cases.push_back({"beyond the float range", {{1e100, 2e100, -3e100, 5e40, 1}, 0, 5, 0, 0}});
     cases.push_back({"below the float range", {{1e-50, 2e-50, -3e-50, 1e-46}, 0, 5, 0, 0}});
     ExpectSameOnTiedFields(cases, {{23, 17}, {1, 31}, {31, 1}, {2, 9}, {3, 3}, {2, 2}, {1, 1}},
-                           {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 4}, {4, 0}, {2, 0}, {-1, 1}}, 1618);
+                           {{0, 0},
+                            {1, 1},
+                            {1, 0},
+                            {0, 1},
+                            {0, 4},
+                            {4, 0},
+                            {2, 0},
+                            {-1, 1},
+                            {2, 1},
+                            {1, 2},
+                            {2, 2},
+                            {0, 12},
+                            {12, 0}},
+                           1618);
 }
 
 // Large windows on fields whose components come in steps, as a peak fit of limited resolution
