@@ -93,6 +93,8 @@ void BM_MacroOverMeasuredFields(benchmark::State& state) {
     state.counters["interpolation_s"] = perRun(interpolation);
     state.counters["gauss_s"] = perRun(gauss);
     state.counters["save_s"] = perRun(save);
+    // The fault search's part of the five steps' time.
+    state.counters["search_share"] = search / (load + search + interpolation + gauss + save);
     state.SetItemsProcessed(state.iterations() * FieldCount);
 }
 

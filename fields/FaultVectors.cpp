@@ -1,5 +1,6 @@
 #include "fields/FaultVectors.h"
 
+#include "fields/DirectionLimit.h"
 #include "fields/LocalMedians.h"
 #include "fields/LogFile.h"
 #include "fields/MagnitudeRanks.h"
@@ -7,7 +8,9 @@
 #include "fields/Program.h"
 #include "fields/RunError.h"
 #include "fields/SearchWindow.h"
+#include "fields/SmallWindowMedians.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,34 +95,71 @@ bool MagnitudeDeviationHolds(double magnitude, const CompareVector& cmp, double 
 }
 
 bool DirectionDeviationHolds(double x, double y, double vectorMagnitude, const CompareVector& cmp,
-                             double degrees) {
+                             const DirectionLimit& limit) {
     double compareMagnitude = Magnitude(cmp.x, cmp.y);
     if (!(compareMagnitude > 0) || !(vectorMagnitude > 0) || !cmp.available) return true;
     double c = (cmp.y * y + cmp.x * x) / vectorMagnitude / compareMagnitude;
     if (!(std::fabs(c) <= 1)) return true; // rounding beyond the cosine's range
-    return ArcCos(c) / 3.141592654 * 180 > degrees;
+    return limit.exceeded(c);
 }
 
-bool IsFaulty(const FaultSearch& s, double x, double y, const CompareVector& cmp) {
-    int holding = 0;
-    double magnitude = Magnitude(x, y);
-    if (s.chkAbsDeviation) holding += MagnitudeDeviationHolds(magnitude, cmp, s.absDeviation);
-    if (s.chkDirDeviation) holding += DirectionDeviationHolds(x, y, magnitude, cmp, s.dirDeviation);
-    if (s.chkAbsInterval)
-        holding += IntervalHolds(magnitude, s.absIntOut, s.absIntMin, s.absIntMax);
-    if (s.chkXComp) holding += IntervalHolds(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax);
-    if (s.chkYComp) holding += IntervalHolds(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax);
-    return s.logicalOr ? holding > 0 : holding == s.enabledCount();
+// The criteria of one search. Each is a pure test, so OR is settled by the first that holds and
+// AND by the first that fails.
+struct Criteria {
+    explicit Criteria(const FaultSearch& s) : s(s), direction(s.dirDeviation) {}
+
+    bool faulty(double x, double y, double magnitude, const CompareVector& cmp) const {
+        const bool settles = s.logicalOr;
+        if (s.chkAbsDeviation && MagnitudeDeviationHolds(magnitude, cmp, s.absDeviation) == settles)
+            return settles;
+        if (s.chkDirDeviation &&
+            DirectionDeviationHolds(x, y, magnitude, cmp, direction) == settles)
+            return settles;
+        if (s.chkAbsInterval &&
+            IntervalHolds(magnitude, s.absIntOut, s.absIntMin, s.absIntMax) == settles)
+            return settles;
+        if (s.chkXComp && IntervalHolds(x, s.xCompIntOut, s.xCompIntMin, s.xCompIntMax) == settles)
+            return settles;
+        if (s.chkYComp && IntervalHolds(y, s.yCompIntOut, s.yCompIntMin, s.yCompIntMax) == settles)
+            return settles;
+        return !settles;
+    }
+
+    const FaultSearch& s;
+    DirectionLimit direction;
+};
+
+// Every point's test depends only on the field as the search found it, since a mark keeps its
+// vector valid for the points after it: the points may go in any order. Here they go row by row
+// in memory order, the medians of a row first and then its tests.
+void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
+    SmallWindowMedians windows(f, s.windowX, s.windowY);
+    std::vector<CompareVector> row(static_cast<std::size_t>(std::max(0, f.ColumnCount)));
+    std::int32_t* status = f.VecStatus.data();
+    const double *x = f.CompX.data(), *y = f.CompY.data();
+    for (int j = 1; j <= f.RowCount; ++j) {
+        windows.row(j, row.data());
+        const std::size_t first = GridIndex(f, 1, j);
+        for (int i = 1; i <= f.ColumnCount; ++i) {
+            const std::size_t point = first + static_cast<std::size_t>(i - 1);
+            if (status[point] >= 1 &&
+                criteria.faulty(x[point], y[point], windows.magnitude(i, j), row[i - 1]))
+                status[point] = StatusFaultMark;
+        }
+    }
 }
 
-// Marks every faulty vector with StatusFaultMark, so that later points still see it as valid.
-// The local medians are found for all points first: the marks do not change which neighbours
-// are valid.
+// Marks every faulty vector with StatusFaultMark. Large windows' medians are found for all points
+// first.
 void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
+    const Criteria criteria(s);
     bool needed = s.needsCompareVector();
     std::vector<CompareVector> medians;
-    if (needed && s.compareVectorType == CompareLocalMedian)
-        medians = LocalMedians(f, s.windowX, s.windowY);
+    if (needed && s.compareVectorType == CompareLocalMedian) {
+        MedianPlan plan = PlanLocalMedians(f, s.windowX, s.windowY);
+        if (!plan.sliding) return MarkBySmallWindowMedians(f, s, criteria);
+        medians = LocalMedians(f, s.windowX, s.windowY, plan);
+    }
     for (int i = 1; i <= f.ColumnCount; ++i) {
         for (int j = 1; j <= f.RowCount; ++j) {
             if (f.VecStatus(i, j) < 1) continue;
@@ -127,7 +167,8 @@ void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) 
                 cmp = LocalMean(f, WindowAround(f, s.windowX, s.windowY, i, j), i, j);
             else if (needed && s.compareVectorType == CompareLocalMedian)
                 cmp = medians[GridIndex(f, i, j)];
-            if (IsFaulty(s, f.CompX(i, j), f.CompY(i, j), cmp)) f.VecStatus(i, j) = StatusFaultMark;
+            double x = f.CompX(i, j), y = f.CompY(i, j);
+            if (criteria.faulty(x, y, Magnitude(x, y), cmp)) f.VecStatus(i, j) = StatusFaultMark;
         }
     }
 }

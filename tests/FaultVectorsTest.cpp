@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -613,6 +614,42 @@ TEST(FaultVectors, AnyStoredWindowSizeWithEveryKindOfCompareVector) {
                 ExpectSearchMatchesReference(fx, s,
                                              "kind " + std::to_string(kind) + ", window " +
                                                  std::to_string(hx) + "," + std::to_string(hy));
+                if (HasFailure()) return;
+            }
+}
+
+// The angle test with limits at the ends of its range, beyond them and NaN, alone and joined by
+// AND with the magnitude test, for every kind of compare vector, on continuous components with
+// zero vectors, invalid and masked points.
+TEST(FaultVectors, DirectionLimitsOfEveryKindMatchThePlainFormula) {
+    const double limits[] = {
+        0, 1e-3, 30, 179.99, 180, 200, -10, 1e300, std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937 random(3141);
+    std::uniform_real_distribution<double> component(-1, 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (std::int16_t kind = CompareLocalMean; kind <= CompareUserVector; ++kind)
+        for (double limit : limits)
+            for (bool alone : {true, false}) {
+                test::Fixture fx;
+                FillField(fx.program.field, 15, 12, [&](int, int) {
+                    PointValue v{component(random), component(random)};
+                    int s = percent(random);
+                    if (s < 5) v.x = v.y = 0;
+                    v.status = s < 10 ? StatusInvalid : s < 14 ? StatusMasked : StatusValid;
+                    return v;
+                });
+                Search s{.chkAbsDeviation = !alone,
+                         .absDeviation = 40,
+                         .chkDirDeviation = true,
+                         .dirDeviation = limit,
+                         .type = kind,
+                         .userX = 0.3,
+                         .userY = -0.2,
+                         .logicalOr = false};
+                ExpectSearchMatchesReference(fx, s,
+                                             "kind " + std::to_string(kind) + ", limit " +
+                                                 std::to_string(limit) +
+                                                 (alone ? "" : " with the magnitude test"));
                 if (HasFailure()) return;
             }
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace marovane {
 namespace {
@@ -91,14 +92,15 @@ struct TiedField {
     }
 };
 
-TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
+struct TiedCase {
+    const char* name;
+    TiedField field; // no components: 200 continuous ones
+};
+
+std::vector<TiedCase> TiedCases() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        const char* name;
-        TiedField field;
-    };
-    const Case cases[] = {
+    return {
         {"magnitude 5 in many ways", {{3, 4, 0, 5, -3, -4, -5, -0.0}, 5, 10, 5, 5}},
         {"two values", {{1, -1}, 0, 0, 0, 0}},
         {"mostly zero vectors", {{0, 0, 0, 3, 4}, 60, 5, 0, 0}},
@@ -106,25 +108,18 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
         {"NaN and infinity", {{3, 4, nan, inf, -inf, 0}, 5, 5, 5, 0}},
         {"continuous", {{}, 0, 10, 0, 0}},
     };
-    struct Size {
-        int columns, rows;
-    };
-    const Size sizes[] = {{23, 17}, {1, 31}, {31, 1}, {9, 40}, {2, 2}, {1, 1}};
-    const std::pair<std::int32_t, std::int32_t> halves[] = {{0, 0},
-                                                            {1, 1},
-                                                            {2, 1},
-                                                            {0, 5},
-                                                            {5, 0},
-                                                            {3, 3},
-                                                            {4, 7},
-                                                            {12, 9},
-                                                            {30, 30},
-                                                            {INT_MAX, INT_MAX},
-                                                            {INT_MAX, 2},
-                                                            {-1, 3},
-                                                            {INT_MIN, INT_MAX}};
-    std::mt19937 random(20240611);
-    for (const Case& c : cases) {
+}
+
+struct Size {
+    int columns, rows;
+};
+using Halves = std::pair<std::int32_t, std::int32_t>;
+
+// Every case on every size with every pair of half-widths.
+void ExpectSameOnTiedFields(const std::vector<TiedCase>& cases, const std::vector<Size>& sizes,
+                            const std::vector<Halves>& halves, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (const TiedCase& c : cases) {
         TiedField tied = c.field;
         if (tied.components.empty())
             for (int k = 0; k < 200; ++k)
@@ -137,9 +132,53 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
                                   std::string(c.name) + " " + std::to_string(size.columns) + "x" +
                                       std::to_string(size.rows) + " half " + std::to_string(hx) +
                                       "," + std::to_string(hy));
-                if (HasFailure()) return;
+                if (::testing::Test::HasFailure()) return;
             }
     }
+}
+
+TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
+    ExpectSameOnTiedFields(TiedCases(), {{23, 17}, {1, 31}, {31, 1}, {9, 40}, {2, 2}, {1, 1}},
+                           {{0, 0},
+                            {1, 1},
+                            {2, 1},
+                            {0, 5},
+                            {5, 0},
+                            {3, 3},
+                            {4, 7},
+                            {12, 9},
+                            {30, 30},
+                            {INT_MAX, INT_MAX},
+                            {INT_MAX, 2},
+                            {-1, 3},
+                            {INT_MIN, INT_MAX}},
+                           20240611);
+}
+
+// Windows of up to 24 neighbours (5 x 5) are ranked by float keys of the magnitudes: the same
+// medians also where distinct magnitudes are equal as floats (near 1, beyond the float range,
+// below it), and on grids narrower than the window.
+TEST(LocalMedians, ShortWindowsEqualThePointByPointSelection) {
+    std::vector<TiedCase> cases = TiedCases();
+    cases.push_back(
+        {"equal as floats", {{1, 1 + 0x1p-30, 1 + 0x1p-29, 1 - 0x1p-31, -1, 0x1p-40}, 0, 5, 0, 0}});
+    cases.push_back({"beyond the float range", {{1e100, 2e100, -3e100, 5e40, 1}, 0, 5, 0, 0}});
+    cases.push_back({"below the float range", {{1e-50, 2e-50, -3e-50, 1e-46}, 0, 5, 0, 0}});
+    ExpectSameOnTiedFields(cases, {{23, 17}, {1, 31}, {31, 1}, {2, 9}, {3, 3}, {2, 2}, {1, 1}},
+                           {{0, 0},
+                            {1, 1},
+                            {1, 0},
+                            {0, 1},
+                            {0, 4},
+                            {4, 0},
+                            {2, 0},
+                            {-1, 1},
+                            {2, 1},
+                            {1, 2},
+                            {2, 2},
+                            {0, 12},
+                            {12, 0}},
+                           1618);
 }
 
 // Large windows on fields whose components come in steps, as a peak fit of limited resolution
