@@ -2,12 +2,12 @@
 // The sliding median of the fault-vector search as it was before its replay of the selection
 // sort went linear: each replay places every tie group by sorting its members' positions. Kept
 // as the benchmark's baseline; it gives the same medians.
-#include "fields/FaultVectors.h"
-#include "fields/MagnitudeRanks.h"
-#include "fields/MedianSelector.h"
-#include "fields/RankSet.h"
-#include "fields/SearchWindow.h"
-#include "fields/WindowMedianSweep.h"
+#include "fields/median/MagnitudeRanks.h"
+#include "fields/median/MedianSelector.h"
+#include "fields/median/RankSet.h"
+#include "fields/median/SearchWindow.h"
+#include "fields/median/WindowMedianSweep.h"
+#include "fields/operations/FaultVectors.h"
 
 #include <cstdint>
 #include <vector>

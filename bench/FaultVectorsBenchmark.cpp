@@ -2,12 +2,12 @@
 // point-by-point selection, each window's list gathered and ranked from scratch, and the sliding
 // ranks whose replay sorted each tie group.
 #include "bench/EarlierMedianSweep.h"
-#include "fields/FaultVectors.h"
-#include "fields/LocalMedians.h"
-#include "fields/MagnitudeRanks.h"
 #include "fields/Program.h"
-#include "fields/SearchWindow.h"
-#include "fields/SlidingMedians.h"
+#include "fields/median/LocalMedians.h"
+#include "fields/median/MagnitudeRanks.h"
+#include "fields/median/SearchWindow.h"
+#include "fields/median/SlidingMedians.h"
+#include "fields/operations/FaultVectors.h"
 #include "ui/ScriptedUi.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // fields of 1025 x 1025 and 2049 x 2049 grown from one valid vector in the middle.
 // The reference on 2049 x 2049 runs once and takes minutes; leave it out with
 //   --benchmark_filter=-Reference/OneVector/2049
-#include "fields/Interpolation.h"
 #include "fields/Program.h"
+#include "fields/operations/Interpolation.h"
 #include "tests/InterpolationReference.h"
 #include "ui/ScriptedUi.h"
 

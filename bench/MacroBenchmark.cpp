@@ -1,11 +1,11 @@
 // A macro run in-process: "median 3 x 3 fault search, interpolation, 3 x 3 Gauss filter, save as
 // KRD" over 200 loads of the measured soap-film fields, with the arguments the dispatch passes.
-#include "fields/FaultVectors.h"
-#include "fields/FieldLoader.h"
-#include "fields/Filters.h"
-#include "fields/Interpolation.h"
-#include "fields/KrdFile.h"
 #include "fields/Program.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/files/KrdFile.h"
+#include "fields/operations/FaultVectors.h"
+#include "fields/operations/Filters.h"
+#include "fields/operations/Interpolation.h"
 #include "ui/ScriptedUi.h"
 
 #include <benchmark/benchmark.h>

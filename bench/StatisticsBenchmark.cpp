@@ -2,8 +2,8 @@
 // plain sequential read of the same file timed in the same iteration, so that the ratio holds on a
 // busy machine: the mean should stay within 1.5 times the read, the standard deviation (two
 // passes) within 3 times. The page cache is warm for both.
-#include "fields/FileIo.h"
 #include "fields/Program.h"
+#include "fields/system/FileIo.h"
 #include "statistics/Collection.h"
 #include "statistics/Dissipation.h"
 #include "statistics/Fluctuations.h"

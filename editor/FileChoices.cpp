@@ -1,9 +1,9 @@
 #include "editor/FileChoices.h"
 
 #include "fields/Additional.h"
-#include "fields/FileAttributes.h"
-#include "fields/Paths.h"
 #include "fields/Program.h"
+#include "fields/system/FileAttributes.h"
+#include "fields/system/Paths.h"
 
 namespace marovane {
 

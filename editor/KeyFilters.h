@@ -2,7 +2,7 @@
 // Keystroke filters of the parameter dialogs' text boxes. Each gets the code of a typed character
 // and the box as it stands, and returns the character to insert: the same, a replacement, or 0
 // to discard it. They see typed characters only; pasted text and text set by code pass unseen.
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "fields/Additional.h"
 
-#include "fields/CodePage.h"
-#include "fields/Paths.h"
 #include "fields/RunError.h"
+#include "fields/system/CodePage.h"
+#include "fields/system/Paths.h"
 
 #include <cerrno>
 #include <sys/stat.h>

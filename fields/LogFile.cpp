@@ -1,7 +1,7 @@
 #include "fields/LogFile.h"
 
-#include "fields/CodePage.h"
 #include "fields/Program.h"
+#include "fields/system/CodePage.h"
 
 #include <cstdio>
 

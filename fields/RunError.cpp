@@ -1,6 +1,6 @@
 #include "fields/RunError.h"
 
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,5 +1,7 @@
 #include "fields/VectorField.h"
 
+#include <bit>
+
 namespace marovane {
 
 void VectorField::DimArrays(int columns, int rows) {
@@ -63,6 +65,13 @@ void SetLoadDefaults(VectorField& f) {
     f.FieldComment.clear();
     SetDefaultViewSettings(f);
     ClearStreamlines(f);
+}
+
+bool SameComponents(const VectorField& f, std::size_t p, std::size_t q) {
+    return std::bit_cast<std::uint64_t>(f.CompX.data()[p]) ==
+               std::bit_cast<std::uint64_t>(f.CompX.data()[q]) &&
+           std::bit_cast<std::uint64_t>(f.CompY.data()[p]) ==
+               std::bit_cast<std::uint64_t>(f.CompY.data()[q]);
 }
 
 } // namespace marovane

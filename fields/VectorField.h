@@ -2,6 +2,7 @@
 // The current vector field and the buffer field. Member names follow the field file's variables.
 #include "fields/Arrays.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -89,6 +90,15 @@ struct VectorField {
     // Dimensions every per-point array (all zero) and the position arrays.
     void DimArrays(int columns, int rows);
 };
+
+// The index of (i, j) in the grid's memory, column fastest.
+inline std::size_t GridIndex(const VectorField& f, int i, int j) {
+    return static_cast<std::size_t>(i - 1) +
+           static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(f.ColumnCount);
+}
+
+// True when the vectors at grid indices p and q have bit-identical components.
+bool SameComponents(const VectorField& f, std::size_t p, std::size_t q);
 
 void ClearStreamlines(VectorField& field);
 // The image, interrogation, grid, scale and pulse values and the transformation record set to

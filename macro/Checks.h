@@ -1,7 +1,7 @@
 #pragma once
 // The checks between "&Start" and the run: files present, no writing on a CD, enough space.
 
-#include "fields/DiskSpace.h"
+#include "fields/system/DiskSpace.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "macro/MacroFile.h"
 
 #include "fields/Additional.h"
-#include "fields/FileIo.h"
 #include "fields/Program.h"
+#include "fields/system/FileIo.h"
 
 #include <optional>
 #include <span>

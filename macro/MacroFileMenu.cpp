@@ -1,7 +1,7 @@
 #include "macro/MacroFileMenu.h"
 
-#include "fields/Paths.h"
 #include "fields/Program.h"
+#include "fields/system/Paths.h"
 #include "macro/MacroFile.h"
 
 #include <optional>

@@ -1,12 +1,12 @@
 #include "macro/RunLoop.h"
 
 #include "fields/Additional.h"
-#include "fields/FieldLoader.h"
 #include "fields/LogFile.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
 #include "fields/Reports.h"
 #include "fields/TrimBlanks.h"
+#include "fields/files/FieldLoader.h"
 #include "macro/Dispatch.h"
 #include "macro/EventText.h"
 

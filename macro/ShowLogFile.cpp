@@ -1,8 +1,8 @@
 #include "macro/ShowLogFile.h"
 
-#include "fields/FileIo.h"
 #include "fields/Program.h"
 #include "fields/TrimBlanks.h"
+#include "fields/system/FileIo.h"
 #include "ui/RtfWriter.h"
 
 namespace marovane {

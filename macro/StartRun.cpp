@@ -1,7 +1,7 @@
 #include "macro/StartRun.h"
 
-#include "fields/Paths.h"
 #include "fields/Program.h"
+#include "fields/system/Paths.h"
 #include "macro/Checks.h"
 #include "macro/RunLoop.h"
 

@@ -1,10 +1,10 @@
 #include "statistics/CollectCommand.h"
 
 #include "fields/Additional.h"
-#include "fields/GuardedWrite.h"
 #include "fields/LogFile.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
+#include "fields/system/GuardedWrite.h"
 #include "statistics/Collection.h"
 
 namespace marovane {

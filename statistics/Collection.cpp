@@ -1,7 +1,7 @@
 #include "statistics/Collection.h"
 
 #include "fields/Additional.h"
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 
 #include <cstring>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics collection file (".col"): a 75-byte header, then one entry per collected field
 // (source name, x and y components, validity mask), all entries of one length.
-#include "fields/FileIo.h"
+#include "fields/system/FileIo.h"
 
 #include <cstdint>
 #include <memory>

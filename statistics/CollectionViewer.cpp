@@ -1,11 +1,11 @@
 #include "statistics/CollectionViewer.h"
 
-#include "fields/FileAttributes.h"
-#include "fields/FileIo.h"
-#include "fields/FileSize.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
 #include "fields/TrimBlanks.h"
+#include "fields/system/FileAttributes.h"
+#include "fields/system/FileIo.h"
+#include "fields/system/FileSize.h"
 #include "statistics/Collection.h"
 #include "statistics/StatisticsMenu.h"
 

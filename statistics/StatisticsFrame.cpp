@@ -1,8 +1,8 @@
 #include "statistics/StatisticsFrame.h"
 
-#include "fields/KrdFile.h"
 #include "fields/NumberText.h"
 #include "fields/Program.h"
+#include "fields/files/KrdFile.h"
 #include "statistics/EntrySums.h"
 
 #include <cmath>

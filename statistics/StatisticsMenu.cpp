@@ -1,8 +1,8 @@
 #include "statistics/StatisticsMenu.h"
 
 #include "fields/NumberText.h"
-#include "fields/Paths.h"
 #include "fields/Program.h"
+#include "fields/system/Paths.h"
 #include "statistics/Dissipation.h"
 #include "statistics/Fluctuations.h"
 #include "statistics/StatisticsFrame.h"

@@ -1,5 +1,5 @@
-#include "fields/BufferArithmetic.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/BufferArithmetic.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/StatusPicture.h"
 #include "tests/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "macro/Checks.h"
 
-#include "fields/DiskSpace.h"
+#include "fields/system/DiskSpace.h"
 #include "tests/TestSupport.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "tests/CollectionBuilder.h"
 
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 
 namespace marovane::test {
 

@@ -1,5 +1,5 @@
 #include "statistics/Collection.h"
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 #include "statistics/CollectCommand.h"
 #include "tests/CollectionBuilder.h"
 #include "tests/SyntheticField.h"

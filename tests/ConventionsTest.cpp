@@ -1,7 +1,7 @@
-#include "fields/CodePage.h"
 #include "fields/NumberText.h"
-#include "fields/Paths.h"
 #include "fields/RunError.h"
+#include "fields/system/CodePage.h"
+#include "fields/system/Paths.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

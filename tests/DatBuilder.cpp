@@ -1,6 +1,6 @@
 #include "tests/DatBuilder.h"
 
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
-#include "fields/DatFile.h"
-#include "fields/FieldLoader.h"
-#include "fields/FileIo.h"
+#include "fields/files/DatFile.h"
 #include "fields/Reports.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/system/FileIo.h"
 #include "tests/DatBuilder.h"
 #include "tests/TestSupport.h"
 

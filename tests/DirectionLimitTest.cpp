@@ -1,4 +1,4 @@
-#include "fields/DirectionLimit.h"
+#include "fields/operations/DirectionLimit.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "macro/Dispatch.h"
 
 #include "fields/Additional.h"
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 

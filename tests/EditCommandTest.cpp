@@ -1,6 +1,6 @@
 #include "editor/EditCommand.h"
 #include "EditorFixture.h"
-#include "fields/FileAttributes.h"
+#include "fields/system/FileAttributes.h"
 #include "macro/EventText.h"
 
 #include <gtest/gtest.h>

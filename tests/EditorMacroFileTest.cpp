@@ -2,7 +2,7 @@
 #include "EditorFixture.h"
 #include "editor/CreateCommand.h"
 #include "editor/EditCommand.h"
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 #include "macro/MacroFile.h"
 #include "tests/headless/HeadlessRunner.h"
 

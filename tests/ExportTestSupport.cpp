@@ -1,7 +1,7 @@
 #include "tests/ExportTestSupport.h"
 
 #include "fields/NumberText.h"
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 
 #include <fcntl.h>
 #include <filesystem>

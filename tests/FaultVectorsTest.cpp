@@ -1,6 +1,7 @@
-#include "fields/FaultVectors.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/FaultVectors.h"
 #include "fields/RunError.h"
+#include "fields/files/FieldLoader.h"
+#include "tests/MedianByMagnitude.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 
@@ -333,7 +334,7 @@ TEST(FaultVectors, MedianFollowsTheSelectionSortIncludingTies) {
         {"empty", {}, {0, 0, 0, false}},
     };
     for (const auto& c : cases) {
-        ExpectSame(MedianByMagnitude(c.list), c.median, c.name);
+        ExpectSame(test::MedianByMagnitude(c.list), c.median, c.name);
         ExpectSame(ReferenceMedian(c.list), c.median, std::string("reference ") + c.name);
     }
 }
@@ -348,7 +349,7 @@ TEST(FaultVectors, MedianMatchesTheDirectSortOnRandomTiedLists) {
         std::vector<WindowVector> list(size);
         for (auto& v : list)
             v = {0.5 * component(random), 0.5 * component(random)};
-        ExpectSame(MedianByMagnitude(list), ReferenceMedian(list),
+        ExpectSame(test::MedianByMagnitude(list), ReferenceMedian(list),
                    "round " + std::to_string(round));
         if (HasFailure()) return;
     }

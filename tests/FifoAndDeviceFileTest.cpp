@@ -1,7 +1,7 @@
 // A FIFO (or any file that is not a regular file) among the selected files: the checks and the
 // loader must not wait for a writer that never comes.
 #include "fields/Additional.h"
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "macro/Checks.h"
 #include "macro/MacroEvent.h"
 #include "macro/RunLoop.h"

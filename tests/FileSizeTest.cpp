@@ -1,5 +1,5 @@
-#include "fields/FileSize.h"
-#include "fields/DiskSpace.h"
+#include "fields/system/FileSize.h"
+#include "fields/system/DiskSpace.h"
 #include "tests/TestSupport.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The smoothing filters against a straightforward weighted mean per point, bit for bit: kernels
 // inside the grid take a faster road than those cut by its edge, and both must give what the
 // plain sum in the same order gives.
-#include "fields/Filters.h"
 #include "fields/Program.h"
+#include "fields/operations/Filters.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "fields/Filters.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/Filters.h"
 #include "fields/RunError.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 

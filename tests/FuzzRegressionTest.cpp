@@ -1,9 +1,9 @@
 // Inputs found by the fuzz targets in tests/fuzz (or built to show what they found), fed through
 // the entry point the program uses, each with the exact report it must give. The files live in
 // tests/fuzz/regressions, where the fuzz replay reads them too.
-#include "fields/BufferLoader.h"
-#include "fields/FieldLoader.h"
 #include "fields/Reports.h"
+#include "fields/files/BufferLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "macro/Dispatch.h"
 #include "macro/MacroFile.h"
 #include "statistics/CollectCommand.h"

@@ -1,4 +1,4 @@
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/CollectionBuilder.h"
 #include "tests/TestSupport.h"
 #include "tests/headless/HeadlessRunner.h"

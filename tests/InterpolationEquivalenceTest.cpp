@@ -1,7 +1,7 @@
 // The interpolation against the straightforward pass-by-pass one: every component bit, every
 // status, ValidVectorCount, the log and the run flags must come out the same.
-#include "fields/FieldLoader.h"
-#include "fields/Interpolation.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/operations/Interpolation.h"
 #include "tests/InterpolationReference.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "fields/Interpolation.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/Interpolation.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/StatusPicture.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "fields/KrdFile.h"
-#include "fields/FieldLoader.h"
+#include "fields/files/KrdFile.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/KrdBuilder.h"
 #include "tests/TestSupport.h"
 

@@ -1,7 +1,8 @@
-#include "fields/LocalMedians.h"
-#include "fields/FaultVectors.h"
-#include "fields/FieldLoader.h"
-#include "fields/SearchWindow.h"
+#include "fields/median/LocalMedians.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/median/SearchWindow.h"
+#include "fields/operations/FaultVectors.h"
+#include "tests/MedianByMagnitude.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 
@@ -31,7 +32,7 @@ std::vector<CompareVector> PointByPointMedians(const VectorField& f, std::int32_
             });
             medians[static_cast<std::size_t>(i - 1) +
                     static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(f.ColumnCount)] =
-                MedianByMagnitude(list);
+                test::MedianByMagnitude(list);
         }
     return medians;
 }

@@ -1,7 +1,7 @@
 #include "macro/MacroFile.h"
 
 #include "fields/Additional.h"
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 #include "macro/EventText.h"
 #include "tests/TestSupport.h"
 

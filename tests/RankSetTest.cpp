@@ -1,4 +1,4 @@
-#include "fields/RankSet.h"
+#include "fields/median/RankSet.h"
 
 #include <gtest/gtest.h>
 #include <iterator>

@@ -1,9 +1,9 @@
 #include "macro/RunLoop.h"
 
 #include "fields/Additional.h"
-#include "fields/CodePage.h"
-#include "fields/FieldLoader.h"
 #include "fields/LogFile.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/system/CodePage.h"
 #include "macro/EventText.h"
 #include "tests/TestSupport.h"
 

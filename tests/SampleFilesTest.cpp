@@ -1,8 +1,8 @@
 // The sample folder that the program opens in (scripts/run.sh): vortex fields and a macro, made
 // by the program's own writers. This test remakes them and compares them with the shipped ones;
 // MAROVANE_WRITE_SAMPLES=1 writes them anew.
-#include "fields/FieldLoader.h"
-#include "fields/KrdFile.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/files/KrdFile.h"
 #include "macro/MacroFile.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "fields/ScalarExports.h"
-#include "fields/FieldLoader.h"
+#include "fields/exports/ScalarExports.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/ExportTestSupport.h"
 
 #include <csignal>

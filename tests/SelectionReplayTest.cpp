@@ -1,5 +1,6 @@
-#include "fields/SelectionReplay.h"
-#include "fields/FaultVectors.h"
+#include "fields/median/SelectionReplay.h"
+#include "fields/operations/FaultVectors.h"
+#include "tests/MedianByMagnitude.h"
 
 #include <algorithm>
 #include <bit>
@@ -74,7 +75,7 @@ TEST(SelectionReplay, GivesTheSelectionSortsMiddleOnTiedLists) {
                 v = {c.step * steps(random), c.step * steps(random)};
             if (percent(random) < c.zeroPercent) v = {0, 0};
         }
-        CompareVector want = MedianByMagnitude(list);
+        CompareVector want = test::MedianByMagnitude(list);
         std::size_t positive = static_cast<std::size_t>(
             std::count_if(list.begin(), list.end(),
                           [](const WindowVector& v) { return Magnitude(v.x, v.y) > 0; }));

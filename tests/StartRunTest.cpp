@@ -1,7 +1,7 @@
 #include "macro/StartRun.h"
 
 #include "fields/Additional.h"
-#include "fields/KrdFile.h"
+#include "fields/files/KrdFile.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 

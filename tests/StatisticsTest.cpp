@@ -1,4 +1,4 @@
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "statistics/CollectCommand.h"
 #include "statistics/Dissipation.h"
 #include "statistics/Fluctuations.h"

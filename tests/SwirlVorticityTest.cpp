@@ -1,5 +1,5 @@
-#include "fields/SwirlVorticity.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/SwirlVorticity.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "fields/Transformations.h"
-#include "fields/FieldLoader.h"
+#include "fields/operations/Transformations.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/StatusPicture.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "fields/FieldLoader.h"
 #include "fields/Reports.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/TestSupport.h"
 #include "tests/VecBuilder.h"
 

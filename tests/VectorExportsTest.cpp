@@ -1,5 +1,5 @@
-#include "fields/VectorExports.h"
-#include "fields/ScalarExports.h"
+#include "fields/exports/VectorExports.h"
+#include "fields/exports/ScalarExports.h"
 #include "tests/ExportTestSupport.h"
 
 #include <filesystem>

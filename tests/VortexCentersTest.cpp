@@ -1,8 +1,8 @@
-#include "fields/VortexCenters.h"
-#include "fields/FieldLoader.h"
-#include "fields/GalileanFields.h"
+#include "fields/operations/VortexCenters.h"
 #include "fields/NumberText.h"
-#include "fields/SwirlVorticity.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/operations/GalileanFields.h"
+#include "fields/operations/SwirlVorticity.h"
 #include "tests/ExportTestSupport.h"
 
 #include <algorithm>

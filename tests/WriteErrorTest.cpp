@@ -1,7 +1,7 @@
-#include "fields/FileIo.h"
-#include "fields/GuardedWrite.h"
-#include "fields/KrdFile.h"
 #include "fields/LogFile.h"
+#include "fields/files/KrdFile.h"
+#include "fields/system/FileIo.h"
+#include "fields/system/GuardedWrite.h"
 #include "tests/TestSupport.h"
 
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "ui/FileSystemLists.h"
 
-#include "fields/DiskSpace.h"
+#include "fields/system/DiskSpace.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "ui/RtfWriter.h"
 
-#include "fields/CodePage.h"
+#include "fields/system/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -104,12 +104,6 @@ QString frmChooseMacroEvent::SelectedKey() const {
     return node && node->isSelected() ? node->data(0, KeyRole).toString() : QString();
 }
 
-QTreeWidgetItem* frmChooseMacroEvent::Node(const QString& key) const {
-    for (QTreeWidgetItemIterator it(tvwMacroEvents); *it; ++it)
-        if ((*it)->data(0, KeyRole).toString() == key) return *it;
-    return nullptr;
-}
-
 void frmChooseMacroEvent::tvwMacroEvents_NodeClick() {
     cmdOk->setEnabled(!SelectedKey().isEmpty() && IsCommand(tvwMacroEvents->currentItem()));
 }

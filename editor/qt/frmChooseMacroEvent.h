@@ -25,7 +25,6 @@ class frmChooseMacroEvent : public QDialog {
     bool ClosedByTitleBar() const { return closedByTitleBar_; }
     // The key ("K" + command id) of the selected node; empty when none is selected.
     QString SelectedKey() const;
-    QTreeWidgetItem* Node(const QString& key) const;
 
     QGroupBox* fraChooseMacroEvent;
     QTreeWidget* tvwMacroEvents;

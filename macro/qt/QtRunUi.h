@@ -14,10 +14,6 @@ class QtRunUi : public ui::QtUi {
     // Shows the log window modally; "&Speichern" and "&Drucken" act on the attached program.
     void showLogWindow(ui::LogView& log) override;
 
-    // The log window while it is shown; nullptr otherwise.
-    frmShowLogFile* logWindow() const { return logWindow_; }
-    QtProgressWindow& qtProgressWindow() { return progress_; }
-
   protected:
     QWidget* shownRunWindow() const override;
     const QTextEdit* shownLogText() const override;

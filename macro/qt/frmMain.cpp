@@ -1,8 +1,8 @@
 #include "macro/qt/frmMain.h"
 
 #include "editor/qt/MacroEditorButtons.h"
-#include "fields/DiskSpace.h"
 #include "fields/Program.h"
+#include "fields/system/DiskSpace.h"
 #include "macro/MacroFileMenu.h"
 #include "macro/MainWindowHandlers.h"
 #include "macro/StartRun.h"

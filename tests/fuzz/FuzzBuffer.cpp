@@ -1,5 +1,5 @@
 // The buffer loader. The first byte picks the format (DAT, KRD, VEC); the rest is the file.
-#include "fields/BufferLoader.h"
+#include "fields/files/BufferLoader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace marovane;

@@ -1,7 +1,7 @@
 // KRD files through the field loader. A file that loads is saved, loaded and saved again: the
 // two saved files must be the same bytes, so nothing read is lost or misplaced on the way.
-#include "fields/FieldLoader.h"
-#include "fields/KrdFile.h"
+#include "fields/files/FieldLoader.h"
+#include "fields/files/KrdFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 // grids, no mark of the fault search or the interpolation remains, ValidVectorCount stays in step
 // with the statuses when the load left it so, and no failure escapes an operation to the run loop.
 #include "fields/Additional.h"
-#include "fields/KrdFile.h"
+#include "fields/files/KrdFile.h"
 #include "macro/MacroFile.h"
 #include "macro/StartRun.h"
 #include "tests/SyntheticField.h"

@@ -1,7 +1,7 @@
 // Collection files through all six statistics of the "Statistik" menu. Each either refuses the
 // file with one message box and no result, or saves a result field that loads again; the main
 // window is restored and the collection is never changed.
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "statistics/Dissipation.h"
 #include "statistics/Fluctuations.h"
 #include "statistics/StatisticsFrame.h"

@@ -1,5 +1,5 @@
 // DaVis VEC files through the field loader.
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace marovane;

@@ -3,6 +3,7 @@
 #include "editor/qt/QtParameterDialogs.h"
 #include "editor/qt/frmChooseMacroEvent.h"
 #include "macro/EventText.h"
+#include "tests/gui/WindowTestSupport.h"
 #include "ui/ScriptedUi.h"
 
 #include <QGroupBox>
@@ -27,7 +28,7 @@ void ShowActive(QWidget& window) {
 
 // The node made visible (its menus expanded) and its place in the tree's viewport.
 QPoint PlaceOf(frmChooseMacroEvent& chooser, std::int32_t id) {
-    QTreeWidgetItem* node = chooser.Node(Key(id));
+    QTreeWidgetItem* node = test::ChooserItem(chooser, Key(id));
     EXPECT_NE(node, nullptr) << id;
     for (QTreeWidgetItem* p = node ? node->parent() : nullptr; p; p = p->parent())
         p->setExpanded(true);
@@ -88,8 +89,11 @@ TEST(Chooser, TreeHoldsAllFiftyThreeNodesInOrder) {
         top << chooser.tvwMacroEvents->topLevelItem(i)->text(0);
     EXPECT_EQ(top, (QStringList{"Datei", "Buffer", "Bearbeiten", "Berechnungen", "Ansicht",
                                 "Statistik"}));
-    EXPECT_EQ(chooser.Node(Key(10002))->parent()->indexOfChild(chooser.Node(Key(10002))), 0);
-    EXPECT_EQ(chooser.Node(Key(40000))->child(3)->text(0), "Wirbelzentren suchen");
+    EXPECT_EQ(test::ChooserItem(chooser, Key(10002))
+                  ->parent()
+                  ->indexOfChild(test::ChooserItem(chooser, Key(10002))),
+              0);
+    EXPECT_EQ(test::ChooserItem(chooser, Key(40000))->child(3)->text(0), "Wirbelzentren suchen");
 }
 
 TEST(Chooser, OkOnlyOnACommandNode) {
@@ -103,7 +107,7 @@ TEST(Chooser, OkOnlyOnACommandNode) {
         EXPECT_EQ(chooser.cmdOk->isEnabled(), enabled) << id;
     }
     // A menu's picture follows its expansion.
-    QTreeWidgetItem* filter = chooser.Node(Key(40100));
+    QTreeWidgetItem* filter = test::ChooserItem(chooser, Key(40100));
     filter->setExpanded(true);
     EXPECT_TRUE(SamePicture(filter->icon(0), chooser.imlTreeViewImages[1]));
     filter->setExpanded(false);
@@ -122,7 +126,9 @@ TEST(Chooser, ExpandingAllChangesOnlyTheMenusPictures) {
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
         const QTreeWidgetItem* node = *it;
         const bool menu = node->childCount() > 0;
-        if (menu) EXPECT_TRUE(node->isExpanded()) << node->text(0).toStdString();
+        if (menu) {
+            EXPECT_TRUE(node->isExpanded()) << node->text(0).toStdString();
+        }
         EXPECT_TRUE(SamePicture(node->icon(0), chooser.imlTreeViewImages[menu ? 1 : 2]))
             << node->text(0).toStdString();
     }
@@ -138,7 +144,7 @@ TEST(Chooser, ExpandingAllChangesOnlyTheMenusPictures) {
 TEST(Chooser, DoubleClickTakesACommandButOnlyTogglesAMenu) {
     frmChooseMacroEvent chooser;
     ShowActive(chooser);
-    QTreeWidgetItem* menu = chooser.Node(Key(40000));
+    QTreeWidgetItem* menu = test::ChooserItem(chooser, Key(40000));
     DoubleClick(chooser, 40000);
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_TRUE(menu->isExpanded());
@@ -197,7 +203,7 @@ TEST(Chooser, KeptBetweenUsesAndBuiltAnewAfterTheTitleBar) {
     WhenModal<frmChooseMacroEvent>([first](frmChooseMacroEvent& c) {
         EXPECT_EQ(&c, first);
         EXPECT_EQ(c.SelectedKey(), Key(40001));
-        EXPECT_TRUE(c.Node(Key(40000))->isExpanded());
+        EXPECT_TRUE(test::ChooserItem(c, Key(40000))->isExpanded());
         EXPECT_TRUE(c.cmdOk->isEnabled());
         c.cmdOk->click(); // the same command again
     });
@@ -209,7 +215,7 @@ TEST(Chooser, KeptBetweenUsesAndBuiltAnewAfterTheTitleBar) {
 
     WhenModal<frmChooseMacroEvent>([](frmChooseMacroEvent& c) {
         EXPECT_TRUE(c.SelectedKey().isEmpty());
-        EXPECT_FALSE(c.Node(Key(40000))->isExpanded());
+        EXPECT_FALSE(test::ChooserItem(c, Key(40000))->isExpanded());
         EXPECT_FALSE(c.cmdOk->isEnabled());
         EXPECT_FALSE(c.Canceled());
         c.cmdCancel->click();

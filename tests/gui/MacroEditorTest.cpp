@@ -10,6 +10,7 @@
 #include "macro/EventText.h"
 #include "macro/qt/MacroListView.h"
 #include "macro/qt/frmMain.h"
+#include "tests/gui/WindowTestSupport.h"
 #include "ui/ScriptedUi.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ class MacroEditorWindows : public testing::Test {
     // Picks the command in the chooser as the user does: its menus opened, a click, "&Ok".
     static void Pick(std::int32_t id) {
         WhenModal<frmChooseMacroEvent>([id](frmChooseMacroEvent& chooser) {
-            QTreeWidgetItem* node = chooser.Node(QString("K%1").arg(id));
+            QTreeWidgetItem* node = test::ChooserItem(chooser, QString("K%1").arg(id));
             ASSERT_NE(node, nullptr);
             for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
                 p->setExpanded(true);

@@ -1,6 +1,6 @@
 #include "macro/qt/frmMain.h"
 
-#include "fields/DiskSpace.h"
+#include "fields/system/DiskSpace.h"
 #include "macro/EventText.h"
 #include "macro/MacroFile.h"
 #include "macro/qt/MacroListView.h"
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, FileListShowsFieldFilesAndGivesTheSelectionInListOrder) {
     for (const char* name : {"c.dat", "a.krd", "B.VEC", "notiz.txt", "e.KRD", "d.Dat"})
         test::WriteFile(dir.file(name), "x");
     window.Files->refresh();
-    EXPECT_EQ(window.Files->names(),
+    EXPECT_EQ(test::ListedNames(*window.Files),
               (std::vector<std::string>{"a.krd", "B.VEC", "c.dat", "d.Dat", "e.KRD"}));
     selectRows({4, 0, 2});
     EXPECT_EQ(window.Files->selectedNames(), (std::vector<std::string>{"a.krd", "c.dat", "e.KRD"}));
@@ -105,9 +105,9 @@ TEST_F(MainWindowTest, RightButtonRereadsTheLists) {
         QApplication::sendEvent(target, &event);
     };
     release(window.Files->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(window.Files->names().empty());
+    EXPECT_TRUE(test::ListedNames(*window.Files).empty());
     release(window.Files->viewport(), Qt::RightButton);
-    EXPECT_EQ(window.Files->names(), (std::vector<std::string>{"spaet.krd"}));
+    EXPECT_EQ(test::ListedNames(*window.Files), (std::vector<std::string>{"spaet.krd"}));
     auto hasFolder = [&](const char* name) {
         return !window.Directory->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
     };
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ChoosingAFolderFillsTheFileList) {
     emit window.Directory->itemActivated(items[0], 0);
     EXPECT_EQ(window.Directory->path(), dir.file("unter"));
     EXPECT_EQ(window.Files->path(), dir.file("unter"));
-    EXPECT_EQ(window.Files->names(), (std::vector<std::string>{"feld.vec"}));
+    EXPECT_EQ(test::ListedNames(*window.Files), (std::vector<std::string>{"feld.vec"}));
 }
 
 TEST_F(MainWindowTest, DriveThatCannotBeReadIsNotReady) {

@@ -285,7 +285,7 @@ TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
         ++questions;
         return answerYes;
     });
-    frmShowProgress* window = ui.qtProgressWindow().window();
+    frmShowProgress* window = test::ShownProgressWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle().toStdString(), "Marovane  -  Makro wird bearbeitet");
@@ -307,7 +307,7 @@ TEST(QtProgressWindow, StopQuestionOnUserCloseAndStaysClosed) {
     EXPECT_FALSE(progress.isMinimised());
     progress.close();
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(ui.qtProgressWindow().window(), nullptr);
+    EXPECT_EQ(test::ShownProgressWindow(), nullptr);
 }
 
 TEST(QtProgressWindow, FilledByTheRunLoopAndClosedWithoutQuestion) {
@@ -315,7 +315,7 @@ TEST(QtProgressWindow, FilledByTheRunLoopAndClosedWithoutQuestion) {
     ProgressWindow& progress = ui.progressWindow();
     int questions = 0;
     progress.show(8, [&] { return ++questions, true; });
-    frmShowProgress* window = ui.qtProgressWindow().window();
+    frmShowProgress* window = test::ShownProgressWindow();
     progress.setFileLabel("Aktuelle Datei (1 von 8):  a.krd");
     progress.setEventLabel("Laden der Orginaldatei");
     progress.setFrameCaption("Fortschritt  (Fehler aufgetreten)");

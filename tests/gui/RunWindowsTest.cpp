@@ -87,8 +87,9 @@ TEST_F(RunWindowsTest, StartRunsTheMacroAndShowsTheLogWindowAtTheEnd) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Datei gespeichert unter '" + dir.file("Log.rtf") + "'");
     // The lists were read afresh: the results appear.
-    EXPECT_EQ(window.Files->names(), (std::vector<std::string>{"a.krd", "a_f.krd", "b.krd",
-                                                               "b_f.krd", "c.krd", "c_f.krd"}));
+    EXPECT_EQ(
+        test::ListedNames(*window.Files),
+        (std::vector<std::string>{"a.krd", "a_f.krd", "b.krd", "b_f.krd", "c.krd", "c_f.krd"}));
     EXPECT_TRUE(window.Files->selectedNames().empty());
     EXPECT_TRUE(program.log.pieces().empty()); // closing the log window discards its view
 }
@@ -100,7 +101,7 @@ TEST_F(RunWindowsTest, ClosingTheProgressWindowDuringTheSecondFileStopsTheRun) {
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        frmShowProgress* progress = ui.qtProgressWindow().window();
+        frmShowProgress* progress = test::ShownProgressWindow();
         if (!progress) return;
         if (closed) {
             shownAgain = shownAgain || progress->isVisible();

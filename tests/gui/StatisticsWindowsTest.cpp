@@ -1,4 +1,4 @@
-#include "fields/FieldLoader.h"
+#include "fields/files/FieldLoader.h"
 #include "macro/qt/frmMain.h"
 #include "statistics/CollectCommand.h"
 #include "statistics/qt/frmShowCollection.h"
@@ -84,7 +84,7 @@ TEST_F(StatisticsWindowsTest, MeanFromTheMenuAppearsInTheFileList) {
     EXPECT_EQ(ui.boxes[0].title, "Marovane - Mittelwert berechnen");
     EXPECT_EQ(ui.boxes[1].title, "Marovane - Mittelwert berechnen");
     EXPECT_TRUE(test::Exists(dir.file("SerieAVG.krd")));
-    std::vector<std::string> names = window.Files->names();
+    std::vector<std::string> names = test::ListedNames(*window.Files);
     EXPECT_NE(std::find(names.begin(), names.end(), "SerieAVG.krd"), names.end());
     EXPECT_TRUE(window.ProgressBar->isHidden());
     EXPECT_FALSE(window.cmdOk->isHidden());

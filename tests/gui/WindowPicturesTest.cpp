@@ -56,7 +56,7 @@ TEST(WindowPictures, MainProgressAndLogWindowOfASampleRun) {
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        frmShowProgress* progress = ui.qtProgressWindow().window();
+        frmShowProgress* progress = test::ShownProgressWindow();
         if (progressRendered || !progress || !progress->lblFileName->text().contains("(2 von"))
             return;
         progressRendered = Render(progress, pictures + "/progress-window.png");

@@ -1,13 +1,19 @@
 #include "tests/gui/WindowTestSupport.h"
 
-#include "fields/KrdFile.h"
+#include "editor/qt/frmChooseMacroEvent.h"
+#include "fields/files/KrdFile.h"
 #include "macro/MacroEvent.h"
+#include "macro/qt/frmShowProgress.h"
 #include "ui/ScriptedUi.h"
+#include "ui/qt/FileListBox.h"
+#include "ui/qt/QtText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +116,26 @@ void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
         });
     });
     timer->start();
+}
+
+std::vector<std::string> ListedNames(const ui::FileListBox& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        names.push_back(ui::FromQt(list.item(row)->text()));
+    return names;
+}
+
+// The chooser keeps each node's key in the item's user data.
+QTreeWidgetItem* ChooserItem(const frmChooseMacroEvent& chooser, const QString& key) {
+    for (QTreeWidgetItemIterator it(chooser.tvwMacroEvents); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+    return nullptr;
+}
+
+frmShowProgress* ShownProgressWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<frmShowProgress*>(window)) return progress;
+    return nullptr;
 }
 
 } // namespace marovane::test

@@ -10,7 +10,17 @@
 #include <string>
 #include <vector>
 
+class QString;
+class QTreeWidgetItem;
 class QWidget;
+
+namespace marovane {
+class frmChooseMacroEvent;
+class frmShowProgress;
+namespace ui {
+class FileListBox;
+}
+} // namespace marovane
 
 namespace marovane::test {
 
@@ -44,6 +54,13 @@ void WriteFieldFile(const std::string& path, int seed);
 
 // Appends a command with its parameters ("Prefix"/"Postfix" for the result commands).
 void AddCommand(Program& program, double id, const std::string& postfix = {});
+
+// The names the file list shows, top to bottom.
+std::vector<std::string> ListedNames(const ui::FileListBox& list);
+// The chooser's node of a key ("K" and the command id), or nullptr.
+QTreeWidgetItem* ChooserItem(const frmChooseMacroEvent& chooser, const QString& key);
+// The progress window of a run while it is loaded, or nullptr.
+frmShowProgress* ShownProgressWindow();
 
 // Runs `action` on the next modal dialog as soon as it is shown. A dialog still open after
 // `timeoutMs` is closed, so that a failing test cannot hang.

@@ -1,7 +1,7 @@
 #include "tests/headless/HeadlessRunner.h"
 
-#include "fields/Paths.h"
 #include "fields/Program.h"
+#include "fields/system/Paths.h"
 #include "statistics/CollectionViewer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/qt/DirListBox.h"
 
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 #include "ui/FileSystemLists.h"
 #include "ui/qt/QtText.h"
 

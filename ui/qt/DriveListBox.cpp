@@ -1,6 +1,6 @@
 #include "ui/qt/DriveListBox.h"
 
-#include "fields/DiskSpace.h"
+#include "fields/system/DiskSpace.h"
 #include "ui/FileSystemLists.h"
 #include "ui/qt/QtText.h"
 

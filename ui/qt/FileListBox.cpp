@@ -28,11 +28,4 @@ std::vector<std::string> FileListBox::selectedNames() const {
     return selected;
 }
 
-std::vector<std::string> FileListBox::names() const {
-    std::vector<std::string> all;
-    for (int row = 0; row < count(); ++row)
-        all.push_back(FromQt(item(row)->text()));
-    return all;
-}
-
 } // namespace marovane::ui

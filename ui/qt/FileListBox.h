@@ -18,7 +18,6 @@ class FileListBox : public ListBox {
     void refresh();
     // The selected names, in list order.
     std::vector<std::string> selectedNames() const;
-    std::vector<std::string> names() const;
 
   private:
     std::string pattern_;

@@ -1,6 +1,6 @@
 #include "ui/qt/QtDialogs.h"
 
-#include "fields/Paths.h"
+#include "fields/system/Paths.h"
 #include "ui/FileFilter.h"
 #include "ui/qt/QtText.h"
 
