@@ -91,11 +91,6 @@ ui::Answer UnattendedAnswer(const ui::MessageBoxRequest& request) {
     return request.buttons == ui::Buttons::RetryCancel ? ui::Answer::Cancel : ui::Answer::Abort;
 }
 
-void HeadlessProgressWindow::show(int, std::function<bool()>) {
-    open_ = true;
-    caption_ = "Fortschritt";
-}
-
 ui::Answer HeadlessUi::messageBox(const ui::MessageBoxRequest& request) {
     err_ << "MSGBOX " << request.title << " | " << OneLine(request.text) << " | "
          << ButtonsName(request.buttons) << '\n';

@@ -2,6 +2,7 @@
 // The ui of the headless runner. Nobody watches it, so it keeps nothing per box or per step: a
 // box is printed as it comes, and only the current state of the windows is held, so that a run
 // of any length stays in bounded memory.
+#include "ui/NoProgressWindow.h"
 #include "ui/ScriptedUi.h"
 
 #include <deque>
@@ -19,26 +20,6 @@ std::optional<ui::Answer> AnswerNamed(const std::string& name);
 // would repeat the failed step for ever with nobody there to free space: it gives up instead
 // (Cancel, or Abort in an Abort/Retry/Ignore box).
 ui::Answer UnattendedAnswer(const ui::MessageBoxRequest& request);
-
-// The progress window nobody sees: the frame caption, which the run loop reads back, and whether
-// it is open.
-class HeadlessProgressWindow : public ui::ProgressWindow {
-  public:
-    void show(int, std::function<bool()>) override;
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    void setFileLabel(const std::string&) override {}
-    void setEventLabel(const std::string&) override {}
-    void setFrameCaption(const std::string& text) override { caption_ = text; }
-    std::string frameCaption() const override { return caption_; }
-    void setValue(int) override {}
-    bool isMinimised() const override { return false; }
-    void setTitle(const std::string&) override {}
-
-  private:
-    bool open_ = false;
-    std::string caption_;
-};
 
 // Boxes printed to `err` and answered from `answers`, then unattended; the real clock; the log
 // window closed as soon as it is shown.
@@ -61,7 +42,7 @@ class HeadlessUi : public ui::ScriptedUi {
   private:
     std::ostream& err_;
     std::deque<ui::Answer> answers_;
-    HeadlessProgressWindow progress_;
+    ui::NoProgressWindow progress_;
     ui::NoStatisticsProgress statistics_; // the main window nobody sees
 };
 

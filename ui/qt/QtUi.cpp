@@ -1,5 +1,6 @@
 #include "ui/qt/QtUi.h"
 
+#include "ui/NoProgressWindow.h"
 #include "ui/qt/LogDocument.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtText.h"
@@ -24,26 +25,6 @@ constexpr const char* PrintTitle = "Log-Datei drucken";
 bool OpenWithDesktop(const std::string& helpFile) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
 }
-
-// A run's progress where no progress window belongs to the ui: nothing shows, and nobody closes
-// it.
-class NoProgressWindow : public ProgressWindow {
-  public:
-    void show(int, std::function<bool()>) override { open_ = true; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    void setFileLabel(const std::string&) override {}
-    void setEventLabel(const std::string&) override {}
-    void setFrameCaption(const std::string& text) override { caption_ = text; }
-    std::string frameCaption() const override { return caption_; }
-    void setValue(int) override {}
-    bool isMinimised() const override { return false; }
-    void setTitle(const std::string&) override {}
-
-  private:
-    bool open_ = false;
-    std::string caption_;
-};
 
 } // namespace
 
