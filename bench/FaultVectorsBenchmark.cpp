@@ -255,9 +255,10 @@ void BM_MedianFaultSearch(benchmark::State& state) {
     const char* kinds[] = {"smooth", "quarters", "sixteenths", "whole numbers"};
     const char* methods[] = {"current", "point by point (before)",
                              "sliding ranks, sorted replay (before)"};
+    unsigned threads =
+        method == PointByPoint ? 1 : PlanLocalMedians(program.field, half, half).threads;
     state.SetLabel(std::string(kinds[kind]) + ", " + methods[method] + ", " +
-                   std::to_string(PlanLocalMedians(program.field, half, half).threads) +
-                   " threads");
+                   std::to_string(threads) + (threads == 1 ? " thread" : " threads"));
 }
 
 // Windows of 3 x 3 and 41 x 41 points on 200 x 200, and the whole field on 150 x 150, beside the

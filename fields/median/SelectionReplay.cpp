@@ -106,7 +106,7 @@ SelectionReplay::replay(std::uint32_t entries, std::uint32_t groups, std::uint32
         places_[end] = None;
         assert(landedEnd_[g] == carriedStarts_[g + 1]); // every carried member has landed
         GroupOrder middle = orderOf(g);
-        mergeOrder(middle, stop - begin);
+        mergeOrder(middle, stop - begin, carriedStarts_[g + 1] - carriedStarts_[g]);
         carryFrom(begin, stop);
         if (first_ >= begin && first_ < stop)
             lower = static_cast<std::uint32_t>(middle.at(first_ - begin));
@@ -150,20 +150,42 @@ std::uint64_t SelectionReplay::GroupOrder::at(std::uint32_t k) {
 }
 
 // The first `count` positions of the order into merged_, without a branch: which list gives the
-// next one is a toss-up.
-void SelectionReplay::mergeOrder(const GroupOrder& order, std::uint32_t count) {
+// next one is a toss-up. A whole group is merged from both ends at once, which halves the chain
+// of dependent steps.
+void SelectionReplay::mergeOrder(const GroupOrder& order, std::uint32_t count,
+                                 std::uint32_t landedCount) {
     if (merged_.size() < count) merged_.resize(count);
     std::uint32_t* out = merged_.data();
     const std::uint32_t* unmoved = order.unmoved;
     const std::uint64_t* landed = order.landed;
-    for (std::uint32_t k = 0, u = 0, l = 0; k < count; ++k) {
+    const bool whole = count == order.unmovedCount + landedCount;
+    const std::uint32_t fromFront = whole ? (count + 1) / 2 : count;
+    // From the back the lists hold positions + 1, 0 past their starts.
+    std::uint32_t u = 0, l = 0, ub = order.unmovedCount, lb = landedCount;
+    auto front = [&](std::uint32_t k) {
         std::uint32_t fromUnmoved = unmoved[u];
         auto fromLanded = static_cast<std::uint32_t>(landed[l] >> 32);
         bool takeLanded = fromLanded < fromUnmoved;
         out[k] = takeLanded ? fromLanded : fromUnmoved;
         l += takeLanded;
         u += !takeLanded;
-    }
+    };
+    auto back = [&](std::uint32_t k) {
+        std::uint64_t fromUnmoved = ub > 0 ? unmoved[ub - (ub > 0)] + std::uint64_t{1} : 0;
+        std::uint64_t fromLanded = lb > 0 ? (landed[lb - (lb > 0)] >> 32) + 1 : 0;
+        bool takeLanded = fromLanded > fromUnmoved;
+        out[k] = static_cast<std::uint32_t>((takeLanded ? fromLanded : fromUnmoved) - 1);
+        lb -= takeLanded;
+        ub -= !takeLanded;
+    };
+    std::uint32_t k = 0;
+    if (whole)
+        for (; k < count / 2; ++k) {
+            front(k);
+            back(count - 1 - k);
+        }
+    for (; k < fromFront; ++k)
+        front(k);
 }
 
 // Steps begin..stop-1 move each carried member standing at their positions to where the step's

@@ -75,7 +75,7 @@ class SelectionReplay {
         std::uint64_t at(std::uint32_t k);
     };
     GroupOrder orderOf(std::uint32_t group);
-    void mergeOrder(const GroupOrder& order, std::uint32_t count);
+    void mergeOrder(const GroupOrder& order, std::uint32_t count, std::uint32_t landedCount);
     void carryFrom(std::uint32_t begin, std::uint32_t stop);
 
     std::uint32_t first_ = 0, last_ = 0;
