@@ -44,8 +44,7 @@ void RadixSort(const std::uint64_t* from, std::size_t n, std::uint64_t base, uns
 
 // Writes v, which holds distinct positions << 32, ascending to `out`, followed by AboveAll.
 // Short lists by insertion; longer ones, which come in no useful order, by the digits of their
-// positions above the smallest: of 8 bits, or 11 bits where a list is long enough that two
-// passes cost less than three.
+// positions above the smallest, of as many bits as keep the passes and the counts fewest.
 void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64_t>& out,
                   std::vector<std::uint64_t>& scratch) {
     out.resize(n + 1);
@@ -68,10 +67,16 @@ void SortLandings(const std::uint64_t* v, std::size_t n, std::vector<std::uint64
     const std::uint64_t base = low >> 32 << 32;
     const auto bits = static_cast<unsigned>(std::bit_width((high - base) >> 32));
     scratch.resize(n);
-    if (n >= 2048 && bits > 16 && bits <= 22)
-        RadixSort<11>(v, n, base, bits, out.data(), scratch.data());
-    else
+    // The digit of the fewest steps: passes times the values and the digit's counts.
+    auto cost = [&](unsigned digit) {
+        return (bits + digit - 1) / digit * (2 * n + (std::size_t{2} << digit));
+    };
+    if (cost(6) <= cost(8) && cost(6) <= cost(11))
+        RadixSort<6>(v, n, base, bits, out.data(), scratch.data());
+    else if (cost(8) <= cost(11))
         RadixSort<8>(v, n, base, bits, out.data(), scratch.data());
+    else
+        RadixSort<11>(v, n, base, bits, out.data(), scratch.data());
 }
 
 } // namespace
