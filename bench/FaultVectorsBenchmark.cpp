@@ -4,7 +4,6 @@
 #include "bench/EarlierMedianSweep.h"
 #include "fields/Program.h"
 #include "fields/median/LocalMedians.h"
-#include "fields/median/MagnitudeRanks.h"
 #include "fields/median/SearchWindow.h"
 #include "fields/median/SlidingMedians.h"
 #include "fields/operations/FaultVectors.h"

@@ -1,6 +1,5 @@
 #include "fields/median/LocalMedians.h"
 
-#include "fields/median/MagnitudeRanks.h"
 #include "fields/median/SearchWindow.h"
 #include "fields/median/SlidingMedians.h"
 #include "fields/median/SmallWindowMedians.h"

@@ -110,12 +110,11 @@ SelectionReplay::replay(std::uint32_t entries, std::uint32_t groups, std::uint32
         const std::uint32_t nextPlace = places_[end];
         places_[end] = None;
         assert(landedEnd_[g] == carriedStarts_[g + 1]); // every carried member has landed
-        GroupOrder middle = orderOf(g);
-        mergeOrder(middle, stop - begin, carriedStarts_[g + 1] - carriedStarts_[g]);
+        GroupOrder order = orderOf(g);
+        mergeOrder(order, stop - begin);
         carryFrom(begin, stop);
-        if (first_ >= begin && first_ < stop)
-            lower = static_cast<std::uint32_t>(middle.at(first_ - begin));
-        if (last_ < stop) upper = static_cast<std::uint32_t>(middle.at(last_ - begin));
+        if (first_ >= begin && first_ < stop) lower = entryAt(order, first_ - begin);
+        if (last_ < stop) upper = entryAt(order, last_ - begin);
         places_[end] = nextPlace;
     }
     return {lower, upper};
@@ -124,41 +123,30 @@ SelectionReplay::replay(std::uint32_t entries, std::uint32_t groups, std::uint32
 // The positions of the group's members, ascending, are those the group's steps take their members
 // from: the unmoved members by their places, merged with the carried ones where they landed.
 SelectionReplay::GroupOrder SelectionReplay::orderOf(std::uint32_t group) {
-    std::uint32_t landedBegin = carriedStarts_[group];
-    SortLandings(landed_.data() + landedBegin, landedEnd_[group] - landedBegin, sorted_, scratch_);
-    std::uint32_t firstUnmoved =
-        groupStarts_[group] + (carriedStarts_[group + 1] - carriedStarts_[group]);
+    const std::uint32_t landedBegin = carriedStarts_[group];
+    const std::uint32_t landedCount = landedEnd_[group] - landedBegin;
+    SortLandings(landed_.data() + landedBegin, landedCount, sorted_, scratch_);
+    const std::uint32_t firstUnmoved = groupStarts_[group] + landedCount;
     return {places_.data() + firstUnmoved, groupStarts_[group + 1] - firstUnmoved, firstUnmoved,
-            sorted_.data()};
+            sorted_.data(), landedCount};
 }
 
-std::uint64_t SelectionReplay::GroupOrder::at(std::uint32_t k) {
-    // Landed member `taken` lies among the first k when it precedes the (k - taken)-th unmoved;
-    // past their ends both lists hold a value above every position. Between two queries one or
-    // two landed members are typical: those steps go without a branch.
-    auto precedes = [&] {
-        // Both tested at once: taken >= k only clamps the index to an end value.
-        return (taken < k) & (static_cast<std::uint32_t>(landed[taken] >> 32) <
-                              unmoved[std::min(k - taken - 1, unmovedCount)]);
-    };
-    bool more = precedes();
-    taken += more;
-    more = more & precedes();
-    taken += more;
-    if (more)
-        while (precedes())
-            ++taken;
-    std::uint32_t u = std::min(k - taken, unmovedCount);
-    std::uint64_t fromLanded = landed[taken];
-    std::uint64_t fromUnmoved = std::uint64_t{unmoved[u]} << 32 | (firstUnmoved + u);
-    return fromLanded < fromUnmoved ? fromLanded : fromUnmoved;
+// The entry of the k-th position in merged_: a position holds one member, unmoved or landed.
+std::uint32_t SelectionReplay::entryAt(const GroupOrder& order, std::uint32_t k) const {
+    const std::uint32_t position = merged_[k];
+    const std::uint32_t* unmovedEnd = order.unmoved + order.unmovedCount;
+    const std::uint32_t* u = std::lower_bound(order.unmoved, unmovedEnd, position);
+    if (u != unmovedEnd && *u == position)
+        return order.firstUnmoved + static_cast<std::uint32_t>(u - order.unmoved);
+    return static_cast<std::uint32_t>(*std::lower_bound(
+        order.landed, order.landed + order.landedCount, std::uint64_t{position} << 32));
 }
 
 // The first `count` positions of the order into merged_, without a branch: which list gives the
 // next one is a toss-up. A whole group is merged from both ends at once, which halves the chain
 // of dependent steps.
-void SelectionReplay::mergeOrder(const GroupOrder& order, std::uint32_t count,
-                                 std::uint32_t landedCount) {
+void SelectionReplay::mergeOrder(const GroupOrder& order, std::uint32_t count) {
+    const std::uint32_t landedCount = order.landedCount;
     if (merged_.size() < count) merged_.resize(count);
     std::uint32_t* out = merged_.data();
     const std::uint32_t* unmoved = order.unmoved;

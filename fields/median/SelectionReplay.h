@@ -63,19 +63,18 @@ class SelectionReplay {
     std::pair<std::uint32_t, std::uint32_t> replay(std::uint32_t entries, std::uint32_t groups,
                                                    std::uint32_t carried);
 
-    // A group's members in the order of their positions at its turn, for queries in ascending
-    // order. Both lists end in a value above every position.
+    // A group's members at its turn: both lists ascending, each ending in a value above every
+    // position.
     struct GroupOrder {
-        const std::uint32_t* unmoved; // places, ascending
+        const std::uint32_t* unmoved; // places
         std::uint32_t unmovedCount;
         std::uint32_t firstUnmoved;  // the entry of unmoved[0]
-        const std::uint64_t* landed; // position << 32 | entry, ascending
-        std::uint32_t taken = 0;     // landed ones among the positions asked for so far
-        // The k-th position of the order << 32 | its entry.
-        std::uint64_t at(std::uint32_t k);
+        const std::uint64_t* landed; // position << 32 | entry
+        std::uint32_t landedCount;
     };
     GroupOrder orderOf(std::uint32_t group);
-    void mergeOrder(const GroupOrder& order, std::uint32_t count, std::uint32_t landedCount);
+    void mergeOrder(const GroupOrder& order, std::uint32_t count);
+    std::uint32_t entryAt(const GroupOrder& order, std::uint32_t k) const;
     void carryFrom(std::uint32_t begin, std::uint32_t stop);
 
     std::uint32_t first_ = 0, last_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // Medians of windows that slide over every tested point of a field, shared out over threads.
 #include "fields/VectorField.h"
-#include "fields/median/MagnitudeRanks.h"
 #include "fields/operations/FaultVectors.h"
 
 #include <algorithm>

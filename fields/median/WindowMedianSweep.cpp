@@ -103,15 +103,12 @@ bool WindowMedianSweep::sameInWindow(std::uint32_t firstMember, std::uint32_t en
     return same;
 }
 
-// The place of a ranked vector in the window's list: the valid points of the window's columns
-// before its own, and those above it in its column within the window, less the centre when that
-// comes before it.
+// The place of a ranked vector in the window's list: its column's base, and the valid points
+// above it in its column, less the centre when that comes before it in its column.
 std::int32_t WindowMedianSweep::placeOf(const Window& w, int i, int j, std::uint32_t rank) const {
     MagnitudeRanks::Standing s = t_.ranks.standing[rank];
-    const ValidCounts& counts = t_.counts;
-    bool afterCentre = s.column > i || (s.column == i && s.above > counts.above(i, j));
-    return counts.rect(w.firstColumn, s.column - 1, w.firstRow, w.lastRow) + s.above -
-           counts.above(s.column, w.firstRow) - afterCentre;
+    return columnBase(w, i, s.column) + s.above -
+           (s.column == i && s.above > t_.counts.above(i, j));
 }
 
 // The selection sort replayed on the window's vectors down to the tie group of the last middle
@@ -139,13 +136,17 @@ CompareVector WindowMedianSweep::replayed(const Window& w, int i, int j, std::ui
                       first == last);
 }
 
-// For every window column, the place in the window's list of the column's first valid point, less
-// the valid points above the window in the column and less the centre when that comes before.
+// The place in the window's list of column n's first valid point, less the valid points above
+// the window in the column and less the centre when that comes before the column.
+std::int32_t WindowMedianSweep::columnBase(const Window& w, int i, int n) const {
+    return t_.counts.rect(w.firstColumn, n - 1, w.firstRow, w.lastRow) -
+           t_.counts.above(n, w.firstRow) - (n > i ? 1 : 0);
+}
+
 void WindowMedianSweep::placeColumns(const Window& w, int i) {
     base_.clear();
     for (int n = w.firstColumn; n <= w.lastColumn; ++n)
-        base_.push_back(t_.counts.rect(w.firstColumn, n - 1, w.firstRow, w.lastRow) -
-                        t_.counts.above(n, w.firstRow) - (n > i ? 1 : 0));
+        base_.push_back(columnBase(w, i, n));
 }
 
 CompareVector WindowMedianSweep::gathered(const Window& w, int i, int j) {

@@ -41,6 +41,7 @@ class WindowMedianSweep {
     bool sameInWindow(std::uint32_t firstMember, std::uint32_t end) const;
     std::int32_t placeOf(const Window& w, int i, int j, std::uint32_t rank) const;
     CompareVector replayed(const Window& w, int i, int j, std::uint32_t first, std::uint32_t last);
+    std::int32_t columnBase(const Window& w, int i, int n) const;
     void placeColumns(const Window& w, int i);
     CompareVector gathered(const Window& w, int i, int j);
     CompareVector fromPoints(std::size_t lower, std::size_t upper, bool single) const;

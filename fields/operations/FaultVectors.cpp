@@ -4,7 +4,6 @@
 #include "fields/Program.h"
 #include "fields/RunError.h"
 #include "fields/median/LocalMedians.h"
-#include "fields/median/MagnitudeRanks.h"
 #include "fields/median/SearchWindow.h"
 #include "fields/median/SmallWindowMedians.h"
 #include "fields/operations/DirectionLimit.h"
