@@ -1,12 +1,12 @@
 #include "fields/median/LocalMedians.h"
 
+#include "fields/ThreadChunks.h"
 #include "fields/median/SearchWindow.h"
 #include "fields/median/SlidingMedians.h"
 #include "fields/median/SmallWindowMedians.h"
 #include "fields/median/WindowMedianSweep.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace marovane {
 
@@ -16,7 +16,6 @@ namespace {
 constexpr long long SmallWindowArea = 25;
 // Points times window area from which a sweep is split over several threads, and per thread.
 constexpr long long WorkPerThread = 4'000'000;
-constexpr unsigned MaxThreads = 32;
 
 void DirectMedians(const VectorField& f, std::int32_t halfX, std::int32_t halfY,
                    std::vector<CompareVector>& medians) {
@@ -33,8 +32,7 @@ MedianPlan PlanLocalMedians(const VectorField& f, std::int32_t halfX, std::int32
     long long work = static_cast<long long>(f.VecStatus.count()) * area;
     long long wanted =
         std::min<long long>(work / WorkPerThread, SweepAxes(f, halfX, halfY).outerCount / 4);
-    unsigned available = std::min(std::max(1u, std::thread::hardware_concurrency()), MaxThreads);
-    return {true, static_cast<unsigned>(std::clamp<long long>(wanted, 1, available))};
+    return {true, static_cast<unsigned>(std::clamp<long long>(wanted, 1, AvailableThreads()))};
 }
 
 std::vector<CompareVector> LocalMedians(const VectorField& f, std::int32_t halfX,

@@ -1,22 +1,15 @@
 #pragma once
 // Medians of windows that slide over every tested point of a field, shared out over threads.
+#include "fields/ThreadChunks.h"
 #include "fields/VectorField.h"
+#include "fields/median/SearchWindow.h"
 #include "fields/operations/FaultVectors.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <future>
-#include <system_error>
 #include <vector>
 
 namespace marovane {
-
-// A window's extent along one axis: 2 * half + 1 points cut to the grid, none for a negative
-// half-width (a macro file may hold any number).
-inline long long WindowExtent(std::int32_t half, int count) {
-    return std::clamp<long long>(2LL * half + 1, 0, count);
-}
 
 // The order of a sliding sweep: along the axis of the window's smaller extent (inner), back and
 // forth, line by line of the other axis (outer), so that each window differs little from the one
@@ -41,11 +34,10 @@ void SweepWindows(const VectorField& f, const Tables& tables, std::int32_t halfX
     // Tied magnitudes cost more and gather in parts of a field: many chunks keep threads busy.
     long long chunk =
         threads <= 1 ? axes.outerCount : std::max(2LL, axes.outerCount / (threads * 8LL));
-    std::atomic<long long> nextChunk{0};
-    auto sweepChunks = [&] {
+    LineChunks chunks(axes.outerCount, chunk);
+    ShareOutChunks(chunks, threads, [&](LineChunks& mine) {
         Sweep sweep(tables, halfX, halfY);
-        for (long long first; (first = 1 + chunk * nextChunk++) <= axes.outerCount;) {
-            long long last = std::min<long long>(first + chunk - 1, axes.outerCount);
+        for (long long first, last; mine.take(first, last);)
             for (long long outer = first; outer <= last; ++outer)
                 for (int t = 0; t < axes.innerCount; ++t) {
                     int inner = (outer - first) % 2 == 0 ? 1 + t : axes.innerCount - t;
@@ -53,18 +45,7 @@ void SweepWindows(const VectorField& f, const Tables& tables, std::int32_t halfX
                     int j = axes.alongRows ? inner : static_cast<int>(outer);
                     if (f.VecStatus(i, j) >= 1) medians[GridIndex(f, i, j)] = sweep.at(i, j);
                 }
-        }
-    };
-    std::vector<std::future<void>> others;
-    try {
-        for (unsigned k = 1; k < threads; ++k)
-            others.push_back(std::async(std::launch::async, sweepChunks));
-    } catch (const std::system_error&) {
-        // No further thread to be had: those running, this one included, take every chunk.
-    }
-    sweepChunks();
-    for (auto& other : others)
-        other.get();
+    });
 }
 
 } // namespace marovane
