@@ -1,12 +1,15 @@
 // The fault-vector search with the median compare vector, beside the searches it replaced: the
 // point-by-point selection, each window's list gathered and ranked from scratch, and the sliding
-// ranks whose replay sorted each tie group.
+// ranks whose replay sorted each tie group. The search with the local mean, beside the
+// point-by-point sums.
 #include "bench/EarlierMedianSweep.h"
 #include "fields/Program.h"
 #include "fields/median/LocalMedians.h"
 #include "fields/median/SearchWindow.h"
 #include "fields/median/SlidingMedians.h"
 #include "fields/operations/FaultVectors.h"
+#include "fields/operations/LocalMeans.h"
+#include "tests/PointByPointMeans.h"
 #include "ui/ScriptedUi.h"
 
 #include <algorithm>
@@ -26,15 +29,17 @@ enum Components : int {
                     // components abound, as in fields without subpixel accuracy
     Sixteenths = 2, // a swirl with noise rounded to 1/16, as a peak fit of limited resolution
     Whole = 3,      // whole numbers from -3 to 3 at random
+    Dropouts = 4,   // components from -2 to 2 at random, 12 % of the points invalid
 };
 
 void FillField(VectorField& f, int columns, int rows, Components kind) {
     f.DimArrays(columns, rows);
     f.ColumnCount = columns;
     f.RowCount = rows;
+    f.ValidVectorCount = 0;
     std::mt19937 random(1234);
     std::uniform_int_distribution<int> noise(-2, 2), outlier(0, 99), whole(-3, 3);
-    std::uniform_real_distribution<double> smoothNoise(-0.5, 0.5);
+    std::uniform_real_distribution<double> smoothNoise(-0.5, 0.5), random2(-2, 2);
     std::normal_distribution<double> peakNoise(0, 0.25);
     const double pi = 3.141592653589793;
     for (int i = 1; i <= columns; ++i)
@@ -65,13 +70,18 @@ void FillField(VectorField& f, int columns, int rows, Components kind) {
                 u = whole(random);
                 v = whole(random);
                 break;
+            case Dropouts:
+                u = random2(random);
+                v = random2(random);
+                break;
             }
             f.CompX(i, j) = u;
             f.CompY(i, j) = v;
-            f.VecStatus(i, j) = StatusValid;
+            bool dropout = kind == Dropouts && outlier(random) < 12;
+            f.VecStatus(i, j) = dropout ? StatusInvalid : StatusValid;
+            f.ValidVectorCount += !dropout;
         }
     }
-    f.ValidVectorCount = columns * rows;
 }
 
 // Magnitude() as it was inlined into the selector's own file.
@@ -177,12 +187,12 @@ class PointByPointSelector {
 };
 
 // The criteria of the benchmark's search, magnitude deviation 50 % or direction 30 degrees,
-// against each point's median, written out as the search ran before.
-void MarkByMedians(VectorField& f, const std::vector<CompareVector>& medians) {
+// against each point's compare vector, written out as the search ran before.
+void MarkByCompareVectors(VectorField& f, const std::vector<CompareVector>& compare) {
     for (int i = 1; i <= f.ColumnCount; ++i)
         for (int j = 1; j <= f.RowCount; ++j) {
             if (f.VecStatus(i, j) < 1) continue;
-            const CompareVector& c = medians[GridIndex(f, i, j)];
+            const CompareVector& c = compare[GridIndex(f, i, j)];
             double x = f.CompX(i, j), y = f.CompY(i, j), m = Magnitude(x, y);
             double cm = Magnitude(c.x, c.y);
             bool faulty = !c.available || !(c.reference > 0) ||
@@ -213,7 +223,7 @@ void PointByPointSearch(VectorField& f, std::int32_t half) {
             });
             medians[GridIndex(f, i, j)] = selector.select(list);
         }
-    MarkByMedians(f, medians);
+    MarkByCompareVectors(f, medians);
 }
 
 // The search as it ran with the sliding ranks whose replay sorted each tie group, on as many
@@ -222,10 +232,31 @@ void EarlierSlidingSearch(VectorField& f, std::int32_t half) {
     std::vector<CompareVector> medians(f.VecStatus.count());
     SweepWindows<EarlierMedianSweep>(f, MedianTables(f), half, half,
                                      PlanLocalMedians(f, half, half).threads, medians);
-    MarkByMedians(f, medians);
+    MarkByCompareVectors(f, medians);
 }
 
 enum Method : int { Current = 0, PointByPoint = 1, EarlierSliding = 2 };
+
+// Times search(program) on a fresh field of size x size points with the given components in
+// every iteration; the log file cannot be written, so that no I/O is timed.
+template <class Search>
+void TimeSearches(benchmark::State& state, int size, Components kind, Search search) {
+    ui::ScriptedUi ui;
+    Program program(ui);
+    program.run.WorkFolder = "/nonexistent-log-folder/";
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillField(program.field, size, size, kind);
+        program.log.clear();
+        state.ResumeTiming();
+        search(program);
+        benchmark::DoNotOptimize(program.field.ValidVectorCount);
+    }
+}
+
+std::string Threads(unsigned threads) {
+    return std::to_string(threads) + (threads == 1 ? " thread" : " threads");
+}
 
 // Arguments: grid size, half-width of the window (INT_MAX: the whole field), components, and
 // the search to time: today's, or one it replaced.
@@ -234,14 +265,7 @@ void BM_MedianFaultSearch(benchmark::State& state) {
     const auto half = static_cast<std::int32_t>(state.range(1));
     const auto kind = static_cast<Components>(state.range(2));
     const auto method = static_cast<Method>(state.range(3));
-    ui::ScriptedUi ui;
-    Program program(ui);
-    program.run.WorkFolder = "/nonexistent-log-folder/"; // the log file cannot be written: no I/O
-    for (auto _ : state) {
-        state.PauseTiming();
-        FillField(program.field, size, size, kind);
-        program.log.clear();
-        state.ResumeTiming();
+    TimeSearches(state, size, kind, [&](Program& program) {
         if (method == PointByPoint)
             PointByPointSearch(program.field, half);
         else if (method == EarlierSliding)
@@ -249,15 +273,14 @@ void BM_MedianFaultSearch(benchmark::State& state) {
         else
             FindFaultVectors(program, true, 50, false, true, 0, 0, true, 30, false, true, 0, 0,
                              false, true, 0, 0, CompareLocalMedian, half, half, 0, 0, true);
-        benchmark::DoNotOptimize(program.field.ValidVectorCount);
-    }
-    const char* kinds[] = {"smooth", "quarters", "sixteenths", "whole numbers"};
+    });
+    const char* kinds[] = {"smooth", "quarters", "sixteenths", "whole numbers", "dropouts"};
     const char* methods[] = {"current", "point by point (before)",
                              "sliding ranks, sorted replay (before)"};
-    unsigned threads =
-        method == PointByPoint ? 1 : PlanLocalMedians(program.field, half, half).threads;
-    state.SetLabel(std::string(kinds[kind]) + ", " + methods[method] + ", " +
-                   std::to_string(threads) + (threads == 1 ? " thread" : " threads"));
+    VectorField f;
+    FillField(f, size, size, kind);
+    unsigned threads = method == PointByPoint ? 1 : PlanLocalMedians(f, half, half).threads;
+    state.SetLabel(std::string(kinds[kind]) + ", " + methods[method] + ", " + Threads(threads));
 }
 
 // Windows of 3 x 3 and 41 x 41 points on 200 x 200, and the whole field on 150 x 150, beside the
@@ -288,6 +311,51 @@ BENCHMARK(BM_MedianFaultSearch)
     ->Args({600, 199, Whole, EarlierSliding})
     ->Args({600, 199, Smooth, Current})
     ->Args({600, 199, Smooth, EarlierSliding})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Arguments: grid size, half-widths of the window in X and Y (INT_MAX: the whole field), and the
+// search to time: today's, or the point-by-point sums it replaced. Components at random with
+// dropouts.
+void BM_LocalMeanFaultSearch(benchmark::State& state) {
+    const auto size = static_cast<int>(state.range(0));
+    const auto halfX = static_cast<std::int32_t>(state.range(1));
+    const auto halfY = static_cast<std::int32_t>(state.range(2));
+    const auto method = static_cast<Method>(state.range(3));
+    TimeSearches(state, size, Dropouts, [&](Program& program) {
+        if (method == PointByPoint)
+            MarkByCompareVectors(program.field,
+                                 test::PointByPointMeans(program.field, halfX, halfY));
+        else
+            FindFaultVectors(program, true, 50, false, true, 0, 0, true, 30, false, true, 0, 0,
+                             false, true, 0, 0, CompareLocalMean, halfX, halfY, 0, 0, true);
+    });
+    VectorField f;
+    FillField(f, size, size, Dropouts);
+    unsigned threads = method == PointByPoint ? 1 : PlanLocalMeans(f, halfX, halfY);
+    state.SetLabel(std::string(method == PointByPoint ? "point by point (before)" : "current") +
+                   ", " + Threads(threads));
+}
+
+// The dialog's largest window, 399 x 399, on 200 x 200 and 300 x 300 (the whole field) and on
+// 600 x 600; 41 x 41 and 3 x 3 on 200 x 200; one line of 399 points either way. Each beside the
+// point-by-point sums.
+BENCHMARK(BM_LocalMeanFaultSearch)
+    ->ArgNames({"size", "halfX", "halfY", "method"})
+    ->Args({200, 1, 1, Current})
+    ->Args({200, 1, 1, PointByPoint})
+    ->Args({200, 20, 20, Current})
+    ->Args({200, 20, 20, PointByPoint})
+    ->Args({200, 199, 0, Current})
+    ->Args({200, 199, 0, PointByPoint})
+    ->Args({200, 0, 199, Current})
+    ->Args({200, 0, 199, PointByPoint})
+    ->Args({200, 199, 199, Current})
+    ->Args({200, 199, 199, PointByPoint})
+    ->Args({300, 199, 199, Current})
+    ->Args({300, 199, 199, PointByPoint})
+    ->Args({600, 199, 199, Current})
+    ->Args({600, 199, 199, PointByPoint})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

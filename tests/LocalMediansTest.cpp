@@ -3,10 +3,10 @@
 #include "fields/median/SearchWindow.h"
 #include "fields/operations/FaultVectors.h"
 #include "tests/MedianByMagnitude.h"
+#include "tests/SameCompareVectors.h"
 #include "tests/SyntheticField.h"
 #include "tests/TestSupport.h"
 
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,10 +37,6 @@ std::vector<CompareVector> PointByPointMedians(const VectorField& f, std::int32_
     return medians;
 }
 
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 // Every compare vector bit for bit, -0 and NaN included, by the automatic plan and by each
 // method forced: the direct selection, the sliding ranks on one thread and on three.
 void ExpectSameMedians(const VectorField& f, std::int32_t hx, std::int32_t hy,
@@ -51,21 +47,7 @@ void ExpectSameMedians(const VectorField& f, std::int32_t hx, std::int32_t hy,
     if (direct) plans.push_back({"direct", {false, 1}});
     for (const auto& [name, plan] : plans) {
         std::vector<CompareVector> got = LocalMedians(f, hx, hy, plan);
-        ASSERT_EQ(got.size(), want.size()) << what;
-        int wrong = 0;
-        for (std::size_t p = 0; p < got.size() && wrong < 3; ++p) {
-            const CompareVector &g = got[p], &w = want[p];
-            if (g.available == w.available && SameBits(g.x, w.x) && SameBits(g.y, w.y) &&
-                SameBits(g.reference, w.reference))
-                continue;
-            ++wrong;
-            ADD_FAILURE() << what << ", " << name << ", at point "
-                          << p % static_cast<std::size_t>(f.ColumnCount) + 1 << ","
-                          << p / static_cast<std::size_t>(f.ColumnCount) + 1 << ": got (" << g.x
-                          << ", " << g.y << ", " << g.reference << ", " << g.available
-                          << "), want (" << w.x << ", " << w.y << ", " << w.reference << ", "
-                          << w.available << ")";
-        }
+        test::ExpectSameCompareVectors(f, got, want, what + ", " + name);
     }
 }
 
@@ -73,7 +55,8 @@ void ExpectSameMedians(const VectorField& f, std::int32_t hx, std::int32_t hy,
 // (3, 4), (4, 3), (5, 0), (0, -5), (-0, 5) all have magnitude 5.
 struct TiedField {
     std::vector<double> components;
-    int zeroPercent, invalidPercent, maskedPercent, markedPercent;
+    int zeroPercent;
+    test::StatusShares statuses;
 
     void fill(VectorField& f, int columns, int rows, std::mt19937& random) const {
         std::uniform_int_distribution<std::size_t> pick(0, components.size() - 1);
@@ -81,13 +64,7 @@ struct TiedField {
         test::FillField(f, columns, rows, [&](int, int) {
             test::PointValue v{components[pick(random)], components[pick(random)], StatusValid};
             if (percent(random) < zeroPercent) v.x = v.y = 0;
-            int s = percent(random);
-            if (s < invalidPercent)
-                v.status = StatusInvalid;
-            else if (s < invalidPercent + maskedPercent)
-                v.status = StatusMasked;
-            else if (s < invalidPercent + maskedPercent + markedPercent)
-                v.status = StatusFaultMark;
+            v.status = statuses.draw(random);
             return v;
         });
     }
@@ -102,39 +79,32 @@ std::vector<TiedCase> TiedCases() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     return {
-        {"magnitude 5 in many ways", {{3, 4, 0, 5, -3, -4, -5, -0.0}, 5, 10, 5, 5}},
-        {"two values", {{1, -1}, 0, 0, 0, 0}},
-        {"mostly zero vectors", {{0, 0, 0, 3, 4}, 60, 5, 0, 0}},
-        {"one value", {{2}, 0, 30, 10, 10}},
-        {"NaN and infinity", {{3, 4, nan, inf, -inf, 0}, 5, 5, 5, 0}},
-        {"continuous", {{}, 0, 10, 0, 0}},
+        {"magnitude 5 in many ways", {{3, 4, 0, 5, -3, -4, -5, -0.0}, 5, {10, 5, 5}}},
+        {"two values", {{1, -1}, 0, {0, 0, 0}}},
+        {"mostly zero vectors", {{0, 0, 0, 3, 4}, 60, {5, 0, 0}}},
+        {"one value", {{2}, 0, {30, 10, 10}}},
+        {"NaN and infinity", {{3, 4, nan, inf, -inf, 0}, 5, {5, 5, 0}}},
+        {"continuous", {{}, 0, {10, 0, 0}}},
     };
 }
 
-struct Size {
-    int columns, rows;
-};
-using Halves = std::pair<std::int32_t, std::int32_t>;
-
 // Every case on every size with every pair of half-widths.
-void ExpectSameOnTiedFields(const std::vector<TiedCase>& cases, const std::vector<Size>& sizes,
-                            const std::vector<Halves>& halves, std::uint32_t seed) {
+void ExpectSameOnTiedFields(const std::vector<TiedCase>& cases,
+                            const std::vector<test::GridSize>& sizes,
+                            const std::vector<test::Halves>& halves, std::uint32_t seed) {
     std::mt19937 random(seed);
     for (const TiedCase& c : cases) {
         TiedField tied = c.field;
         if (tied.components.empty())
             for (int k = 0; k < 200; ++k)
                 tied.components.push_back(std::uniform_real_distribution<double>(-2, 2)(random));
-        for (const Size& size : sizes)
-            for (auto [hx, hy] : halves) {
-                test::Fixture fx;
-                tied.fill(fx.program.field, size.columns, size.rows, random);
-                ExpectSameMedians(fx.program.field, hx, hy,
-                                  std::string(c.name) + " " + std::to_string(size.columns) + "x" +
-                                      std::to_string(size.rows) + " half " + std::to_string(hx) +
-                                      "," + std::to_string(hy));
-                if (::testing::Test::HasFailure()) return;
-            }
+        test::ForEveryGridAndWindow(
+            c.name, sizes, halves,
+            [&](VectorField& f, int columns, int rows) { tied.fill(f, columns, rows, random); },
+            [](const VectorField& f, std::int32_t hx, std::int32_t hy, const std::string& what) {
+                ExpectSameMedians(f, hx, hy, what);
+            });
+        if (::testing::Test::HasFailure()) return;
     }
 }
 
@@ -161,10 +131,10 @@ TEST(LocalMedians, EqualThePointByPointSelectionOnTiedFields) {
 // below it), and on grids narrower than the window.
 TEST(LocalMedians, ShortWindowsEqualThePointByPointSelection) {
     std::vector<TiedCase> cases = TiedCases();
-    cases.push_back(
-        {"equal as floats", {{1, 1 + 0x1p-30, 1 + 0x1p-29, 1 - 0x1p-31, -1, 0x1p-40}, 0, 5, 0, 0}});
-    cases.push_back({"beyond the float range", {{1e100, 2e100, -3e100, 5e40, 1}, 0, 5, 0, 0}});
-    cases.push_back({"below the float range", {{1e-50, 2e-50, -3e-50, 1e-46}, 0, 5, 0, 0}});
+    cases.push_back({"equal as floats",
+                     {{1, 1 + 0x1p-30, 1 + 0x1p-29, 1 - 0x1p-31, -1, 0x1p-40}, 0, {5, 0, 0}}});
+    cases.push_back({"beyond the float range", {{1e100, 2e100, -3e100, 5e40, 1}, 0, {5, 0, 0}}});
+    cases.push_back({"below the float range", {{1e-50, 2e-50, -3e-50, 1e-46}, 0, {5, 0, 0}}});
     ExpectSameOnTiedFields(cases, {{23, 17}, {1, 31}, {31, 1}, {2, 9}, {3, 3}, {2, 2}, {1, 1}},
                            {{0, 0},
                             {1, 1},

@@ -23,6 +23,14 @@ void FillField(VectorField& field, int columns, int rows,
     field.ValidVectorCount = CountValidStatuses(field);
 }
 
+std::int32_t StatusShares::draw(std::mt19937& random) const {
+    int s = std::uniform_int_distribution<int>(0, 99)(random);
+    if (s < invalid) return StatusInvalid;
+    if (s < invalid + masked) return StatusMasked;
+    if (s < invalid + masked + marked) return StatusFaultMark;
+    return StatusValid;
+}
+
 std::int32_t PictureStatus(const std::vector<std::string>& rows, int i, int j) {
     char c = rows[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
     if (c == '.') return StatusInvalid;

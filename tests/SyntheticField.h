@@ -4,6 +4,7 @@
 #include "fields/VectorField.h"
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@ namespace marovane::test {
 struct PointValue {
     double x = 0, y = 0;
     std::int32_t status = StatusValid;
+};
+
+// Percentages of the points of a random field that are invalid, masked and marked as faulty; the
+// others are valid.
+struct StatusShares {
+    int invalid = 0, masked = 0, marked = 0;
+    // One point's status, from one draw of the random engine.
+    std::int32_t draw(std::mt19937& random) const;
 };
 
 // Dimensions the field, PosX(i) = (i - 1) * stepX, PosY(j) = (j - 1) * stepY, fills every point

@@ -4,9 +4,9 @@
 #include "fields/Program.h"
 #include "fields/RunError.h"
 #include "fields/median/LocalMedians.h"
-#include "fields/median/SearchWindow.h"
 #include "fields/median/SmallWindowMedians.h"
 #include "fields/operations/DirectionLimit.h"
+#include "fields/operations/LocalMeans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,21 +50,6 @@ struct FaultSearch {
     }
     bool needsCompareVector() const { return chkAbsDeviation || chkDirDeviation; }
 };
-
-CompareVector LocalMean(const VectorField& f, const Window& w, int i, int j) {
-    double sx = 0, sy = 0, sm = 0;
-    int count = 0;
-    ForEachNeighbour(f, w, i, j, [&](int n, int m) {
-        double x = f.CompX(n, m), y = f.CompY(n, m);
-        sx += x;
-        sy += y;
-        sm += Magnitude(x, y);
-        ++count;
-    });
-    if (count == 0) return {};
-    // The reference is the mean magnitude, not the magnitude of the mean vector.
-    return {sx / count, sy / count, sm / count, true};
-}
 
 CompareVector FieldMean(const VectorField& f) {
     double sx = 0, sy = 0;
@@ -147,24 +132,41 @@ void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criter
     }
 }
 
-// Marks every faulty vector with StatusFaultMark. Large windows' medians are found for all points
-// first.
+// The local means found column by column, each column's tests right after its means.
+void MarkByLocalMeanColumns(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
+    LocalMeanColumns means(f, s.windowX, s.windowY);
+    std::vector<CompareVector> column(static_cast<std::size_t>(std::max(0, f.RowCount)));
+    for (int i = 1; i <= f.ColumnCount; ++i) {
+        means.column(i, column.data());
+        for (int j = 1; j <= f.RowCount; ++j) {
+            if (f.VecStatus(i, j) < 1) continue;
+            double x = f.CompX(i, j), y = f.CompY(i, j);
+            if (criteria.faulty(x, y, Magnitude(x, y), column[j - 1]))
+                f.VecStatus(i, j) = StatusFaultMark;
+        }
+    }
+}
+
+// Marks every faulty vector with StatusFaultMark. Local means and large windows' medians are found
+// for all points first.
 void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
     const Criteria criteria(s);
     bool needed = s.needsCompareVector();
-    std::vector<CompareVector> medians;
+    std::vector<CompareVector> local; // by grid index
+    if (needed && s.compareVectorType == CompareLocalMean) {
+        unsigned threads = PlanLocalMeans(f, s.windowX, s.windowY);
+        if (threads == 1) return MarkByLocalMeanColumns(f, s, criteria);
+        local = LocalMeans(f, s.windowX, s.windowY, threads);
+    }
     if (needed && s.compareVectorType == CompareLocalMedian) {
         MedianPlan plan = PlanLocalMedians(f, s.windowX, s.windowY);
         if (!plan.sliding) return MarkBySmallWindowMedians(f, s, criteria);
-        medians = LocalMedians(f, s.windowX, s.windowY, plan);
+        local = LocalMedians(f, s.windowX, s.windowY, plan);
     }
     for (int i = 1; i <= f.ColumnCount; ++i) {
         for (int j = 1; j <= f.RowCount; ++j) {
             if (f.VecStatus(i, j) < 1) continue;
-            if (needed && s.compareVectorType == CompareLocalMean)
-                cmp = LocalMean(f, WindowAround(f, s.windowX, s.windowY, i, j), i, j);
-            else if (needed && s.compareVectorType == CompareLocalMedian)
-                cmp = medians[GridIndex(f, i, j)];
+            if (!local.empty()) cmp = local[GridIndex(f, i, j)];
             double x = f.CompX(i, j), y = f.CompY(i, j);
             if (criteria.faulty(x, y, Magnitude(x, y), cmp)) f.VecStatus(i, j) = StatusFaultMark;
         }
