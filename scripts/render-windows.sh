@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the program's main, progress and log windows to PNG files in docs/ (or the folder
-# given), from a run of the sample macro over the sample fields.
+# given), from a run of the sample macro over the sample fields. The main window shows samples/;
+# the run goes over a copy, so that samples/ stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-docs}")"

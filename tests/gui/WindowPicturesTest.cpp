@@ -1,6 +1,8 @@
 // Renders the main window, the progress window and the log window during a run of the sample
 // macro over the sample fields, so that their layout can be looked at. The pictures go to
 // MAROVANE_PICTURES (scripts/render-windows.sh sets it) or else to a temporary folder.
+// The main window shows samples/ itself, as a user who starts the program there sees it; the run
+// works on a copy, so that samples/ gets neither results nor a Log.txt.
 #include "macro/MacroFile.h"
 #include "macro/qt/frmMain.h"
 #include "macro/qt/frmShowLogFile.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace marovane {
 namespace {
@@ -24,6 +27,18 @@ namespace fs = std::filesystem;
 
 const fs::path SampleFolder =
     fs::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+
+std::set<std::string> EntriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+void SelectAllFiles(frmMain& window) {
+    for (int row = 0; row < window.Files->count(); ++row)
+        window.Files->item(row)->setSelected(true);
+}
 
 bool Render(QWidget* window, const std::string& path) {
     QPixmap picture = window->grab();
@@ -45,12 +60,16 @@ TEST(WindowPictures, MainProgressAndLogWindowOfASampleRun) {
     Program program(ui);
     frmMain window(program, "");
     ui.attach(program, &window, &window.statisticsProgress());
-    window.Directory->setPath(work);
-    ASSERT_TRUE(LoadMacroList(program, work + "/Beispiel.mak"));
+    const std::set<std::string> samples = EntriesOf(SampleFolder);
+    window.Directory->setPath(SampleFolder.string());
+    ASSERT_TRUE(LoadMacroList(program, (SampleFolder / "Beispiel.mak").string()));
     window.show();
-    for (int row = 0; row < window.Files->count(); ++row)
-        window.Files->item(row)->setSelected(true);
+    EXPECT_EQ(test::ListedNames(*window.Files),
+              (std::vector<std::string>{"Wirbel1.krd", "Wirbel2.krd", "Wirbel3.krd"}));
+    SelectAllFiles(window);
     EXPECT_TRUE(Render(&window, pictures + "/main-window.png"));
+    window.Directory->setPath(work);
+    SelectAllFiles(window);
 
     bool progressRendered = false, logRendered = false;
     QTimer watch;
@@ -73,6 +92,7 @@ TEST(WindowPictures, MainProgressAndLogWindowOfASampleRun) {
     EXPECT_TRUE(progressRendered);
     EXPECT_TRUE(logRendered);
     EXPECT_TRUE(test::Exists(work + "/Ergebnis/Wirbel1_glatt.krd"));
+    EXPECT_EQ(EntriesOf(SampleFolder), samples);
 }
 
 } // namespace
