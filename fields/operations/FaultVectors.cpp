@@ -132,7 +132,8 @@ void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criter
     }
 }
 
-// The local means found column by column, each column's tests right after its means.
+// The local means found column by column, each column's tests right after its means: a mark keeps
+// its vector valid, so the columns still to come add what they would have added before.
 void MarkByLocalMeanColumns(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
     LocalMeanColumns means(f, s.windowX, s.windowY);
     std::vector<CompareVector> column(static_cast<std::size_t>(std::max(0, f.RowCount)));
@@ -147,8 +148,8 @@ void MarkByLocalMeanColumns(VectorField& f, const FaultSearch& s, const Criteria
     }
 }
 
-// Marks every faulty vector with StatusFaultMark. Local means and large windows' medians are found
-// for all points first.
+// Marks every faulty vector with StatusFaultMark. Local means shared out over threads and large
+// windows' medians are found for all points first.
 void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
     const Criteria criteria(s);
     bool needed = s.needsCompareVector();
