@@ -132,6 +132,16 @@ void MarkBySmallWindowMedians(VectorField& f, const FaultSearch& s, const Criter
     }
 }
 
+// Tests the valid vectors of column i, each against compare(j), and marks the faulty ones.
+template <class Compare>
+void MarkColumn(VectorField& f, int i, const Criteria& criteria, Compare compare) {
+    for (int j = 1; j <= f.RowCount; ++j) {
+        if (f.VecStatus(i, j) < 1) continue;
+        double x = f.CompX(i, j), y = f.CompY(i, j);
+        if (criteria.faulty(x, y, Magnitude(x, y), compare(j))) f.VecStatus(i, j) = StatusFaultMark;
+    }
+}
+
 // The local means found column by column, each column's tests right after its means: a mark keeps
 // its vector valid, so the columns still to come add what they would have added before.
 void MarkByLocalMeanColumns(VectorField& f, const FaultSearch& s, const Criteria& criteria) {
@@ -139,18 +149,13 @@ void MarkByLocalMeanColumns(VectorField& f, const FaultSearch& s, const Criteria
     std::vector<CompareVector> column(static_cast<std::size_t>(std::max(0, f.RowCount)));
     for (int i = 1; i <= f.ColumnCount; ++i) {
         means.column(i, column.data());
-        for (int j = 1; j <= f.RowCount; ++j) {
-            if (f.VecStatus(i, j) < 1) continue;
-            double x = f.CompX(i, j), y = f.CompY(i, j);
-            if (criteria.faulty(x, y, Magnitude(x, y), column[j - 1]))
-                f.VecStatus(i, j) = StatusFaultMark;
-        }
+        MarkColumn(f, i, criteria, [&](int j) -> const CompareVector& { return column[j - 1]; });
     }
 }
 
 // Marks every faulty vector with StatusFaultMark. Local means shared out over threads and large
 // windows' medians are found for all points first.
-void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) {
+void MarkFaultyVectors(VectorField& f, const FaultSearch& s, const CompareVector& cmp) {
     const Criteria criteria(s);
     bool needed = s.needsCompareVector();
     std::vector<CompareVector> local; // by grid index
@@ -164,14 +169,10 @@ void MarkFaultyVectors(VectorField& f, const FaultSearch& s, CompareVector cmp) 
         if (!plan.sliding) return MarkBySmallWindowMedians(f, s, criteria);
         local = LocalMedians(f, s.windowX, s.windowY, plan);
     }
-    for (int i = 1; i <= f.ColumnCount; ++i) {
-        for (int j = 1; j <= f.RowCount; ++j) {
-            if (f.VecStatus(i, j) < 1) continue;
-            if (!local.empty()) cmp = local[GridIndex(f, i, j)];
-            double x = f.CompX(i, j), y = f.CompY(i, j);
-            if (criteria.faulty(x, y, Magnitude(x, y), cmp)) f.VecStatus(i, j) = StatusFaultMark;
-        }
-    }
+    for (int i = 1; i <= f.ColumnCount; ++i)
+        MarkColumn(f, i, criteria, [&](int j) -> const CompareVector& {
+            return local.empty() ? cmp : local[GridIndex(f, i, j)];
+        });
 }
 
 void InvalidateMarkedVectors(VectorField& f) {
